@@ -1,0 +1,30 @@
+#pragma once
+// The one exception type of the program. It carries the text the user sees in
+// the application's default error box; it is thrown by portable code and by the
+// Win32 wrappers and caught only where a window procedure dispatches to a handler.
+#include <stdexcept>
+#include <string>
+
+namespace qv {
+
+class AppError : public std::runtime_error {
+public:
+    explicit AppError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Replaces the single "%s" of a message pattern with the argument.
+std::string FormatMessage1(const std::string& pattern, const std::string& argument);
+
+// Texts of the standard failures.
+inline constexpr const char* kNotValidInteger = "'%s' is not a valid integer value";
+inline constexpr const char* kNotValidBoolean = "'%s' is not a valid boolean value";
+inline constexpr const char* kCannotOpenFile = "Cannot open file %s";
+inline constexpr const char* kCannotCreateFile = "Cannot create file %s";
+inline constexpr const char* kStreamReadError = "Stream read error";
+inline constexpr const char* kStreamWriteError = "Stream write error";
+
+// The text of the application's default error box: the message with a full stop
+// added when its last character sorts after ".".
+std::string DefaultErrorBoxText(const std::string& message);
+
+}  // namespace qv

@@ -1,0 +1,27 @@
+#include "core/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(SplitLines, AcceptsEveryLineEndAndIgnoresAFinalBreak) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(SplitLines(""), V{});
+    EXPECT_EQ(SplitLines("a\r\nb\rc\nd"), (V{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("a\r\n"), V{"a"});
+    EXPECT_EQ(SplitLines("\r\n\r\n"), (V{"", ""}));
+    EXPECT_EQ(SplitLines("a\n\rb"), (V{"a", "", "b"}));
+    EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb");
+}
+
+TEST(Text, ReplaceAllUpperCaseAndRightChars) {
+    EXPECT_EQ(ReplaceAll("%systemroot%\\A%systemroot%", "%systemroot%", "E:"), "E:\\AE:");
+    EXPECT_EQ(ReplaceAll("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(UpperCase("x.qVp"), "X.QVP");
+    EXPECT_EQ(RightChars("ab", 3), "ab");
+    EXPECT_EQ(RightChars("x.qvp", 3), "qvp");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+// Shared helpers of the Wine tests.
+#include <windows.h>
+
+#include <string>
+
+namespace qvtest {
+
+// Dialogs that a test shows on purpose (and answers itself) register here so that
+// the watchdog leaves them alone.
+void ExpectDialogsOfThisThread(bool expect);
+bool IsExpectedDialog(HWND dialog);
+
+// Runs the thread's message queue until it is empty.
+void PumpMessages();
+
+// A fresh folder below the temporary folder, removed with its files at destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "\\" + name; }
+private:
+    std::string path_;
+};
+
+std::string ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::string& bytes);
+
+}  // namespace qvtest
