@@ -1,0 +1,93 @@
+#include "controls/ChoiceControls.h"
+
+namespace qv::ui {
+
+void ComboBox::Attach(ControlHost& host, HWND parent, int id) {
+    HWND combo = GetDlgItem(parent, id);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(combo, &info)) edit_ = info.hwndItem != combo ? info.hwndItem : nullptr;
+    Control::Attach(host, parent, id);
+    if (edit_) SendMessageA(hwnd_, CB_LIMITTEXT, 0, 0);
+}
+
+std::vector<HWND> ComboBox::Parts() const {
+    if (edit_) return {hwnd_, edit_};
+    return {hwnd_};
+}
+
+void ComboBox::SetItems(const std::vector<std::string>& items) {
+    SendMessageA(hwnd_, CB_RESETCONTENT, 0, 0);
+    for (const auto& item : items) SendMessageA(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+}
+
+int ComboBox::ItemCount() const { return static_cast<int>(SendMessageA(hwnd_, CB_GETCOUNT, 0, 0)); }
+
+int ComboBox::ItemIndex() const { return static_cast<int>(SendMessageA(hwnd_, CB_GETCURSEL, 0, 0)); }
+
+void ComboBox::SetItemIndex(int index) {
+    SendMessageA(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (index < 0) SetText("");
+}
+
+void RadioGroup::Attach(ControlHost& host, HWND parent, int id) {
+    items_.clear();
+    for (int item = id + 1;; ++item) {
+        HWND button = GetDlgItem(parent, item);
+        if (!button) break;
+        items_.push_back(button);
+    }
+    Control::Attach(host, parent, id);
+    index_ = -1;
+    for (int i = 0; i < ItemCount(); ++i)
+        if (SendMessageA(items_[i], BM_GETCHECK, 0, 0) == BST_CHECKED) index_ = i;
+}
+
+std::vector<HWND> RadioGroup::Parts() const {
+    std::vector<HWND> parts{hwnd_};
+    parts.insert(parts.end(), items_.begin(), items_.end());
+    return parts;
+}
+
+void RadioGroup::Show(int index) {
+    for (int i = 0; i < ItemCount(); ++i)
+        SendMessageA(items_[i], BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
+    // Only the selected item (or the first when none is) is a tab stop.
+    int tabItem = index >= 0 ? index : 0;
+    for (int i = 0; i < ItemCount(); ++i) {
+        LONG style = GetWindowLongA(items_[i], GWL_STYLE);
+        style = i == tabItem ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
+        SetWindowLongA(items_[i], GWL_STYLE, style);
+    }
+}
+
+void RadioGroup::SetItemIndex(int index) {
+    if (index >= ItemCount()) index = ItemCount() - 1;
+    if (index < -1) index = -1;
+    if (index == index_) return;
+    index_ = index;
+    Show(index);
+    if (OnClick) OnClick();
+}
+
+void RadioGroup::SetEnabled(bool enabled) {
+    EnableWindow(hwnd_, enabled);
+    for (HWND item : items_) EnableWindow(item, enabled);
+}
+
+void RadioGroup::ItemClicked(int id) {
+    int index = id - id_ - 1;
+    if (index == index_) {
+        Show(index);
+        return;
+    }
+    SetItemIndex(index);
+}
+
+bool CheckBox::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void CheckBox::SetChecked(bool checked) {
+    SendMessageA(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+}  // namespace qv::ui

@@ -1,0 +1,80 @@
+#pragma once
+// The thin control layer: wrappers that give the Win32 controls the semantics the
+// handlers are written against.
+//  - Setting a value from code runs no handler, except that a radio group raises its
+//    click whenever its selected item changes, by the user or by code.
+//  - OnExit runs when the focus moves to another control of the same window (not to a
+//    box or another program).
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/Font.h"
+
+namespace qv::ui {
+
+class ControlHost;
+
+class Control {
+public:
+    Control() = default;
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // Binds the wrapper to the dialog item `id` of `parent`.
+    virtual void Attach(ControlHost& host, HWND parent, int id);
+
+    HWND Handle() const { return hwnd_; }
+    ControlHost& Host() const { return *host_; }
+    int Id() const { return id_; }
+    bool IsAttached() const { return hwnd_ != nullptr; }
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+    bool Enabled() const;
+    virtual void SetEnabled(bool enabled);
+    bool Visible() const;
+    void SetVisible(bool visible);
+
+    // Gives the control the keyboard focus; reports whether it has it afterwards.
+    bool Focus();
+    bool Focused() const;
+
+    // Every window that belongs to this control (radio items, a combo box's edit).
+    virtual std::vector<HWND> Parts() const { return {hwnd_}; }
+
+    // Font: a control follows the window's font unless it has one of its own.
+    void SetOwnFont(const FontSpec& font);
+    void ApplyWindowFont(const FontSpec& font);
+    bool HasOwnFont() const { return ownFont_; }
+    const FontSpec& CurrentFont() const { return font_; }
+    COLORREF TextColor() const { return font_.color; }
+
+    std::function<void()> OnExit;
+
+protected:
+    virtual void ApplyFont(HFONT font);
+    // Reports focus arrivals of every part to the host.
+    void TrackFocus();
+
+    ControlHost* host_ = nullptr;
+    HWND hwnd_ = nullptr;
+    int id_ = 0;
+    FontSpec font_;
+    bool ownFont_ = false;
+};
+
+// A window that holds controls: receives their notifications and focus changes.
+class ControlHost {
+public:
+    virtual ~ControlHost() = default;
+    virtual void Register(Control& control) = 0;
+    virtual void FocusEntered(Control& control) = 0;
+    virtual FontCache& Fonts() = 0;
+};
+
+}  // namespace qv::ui

@@ -1,0 +1,90 @@
+#include "controls/TextControls.h"
+
+#include <climits>
+
+namespace qv::ui {
+
+void Edit::Attach(ControlHost& host, HWND parent, int id) {
+    Control::Attach(host, parent, id);
+    SetMaxLength(0);
+}
+
+bool Edit::ReadOnly() const { return (GetWindowLongA(hwnd_, GWL_STYLE) & ES_READONLY) != 0; }
+
+void Edit::SetMaxLength(int characters) {
+    SendMessageA(hwnd_, EM_SETLIMITTEXT, characters > 0 ? characters : 0x7FFFFFFE, 0);
+}
+
+bool Edit::HasSelection() const {
+    DWORD start = 0, end = 0;
+    SendMessageA(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return end > start;
+}
+
+void Edit::SelectAll() { SendMessageA(hwnd_, EM_SETSEL, 0, -1); }
+void Edit::Cut() { SendMessageA(hwnd_, WM_CUT, 0, 0); }
+void Edit::Copy() { SendMessageA(hwnd_, WM_COPY, 0, 0); }
+void Edit::Paste() { SendMessageA(hwnd_, WM_PASTE, 0, 0); }
+void Edit::Undo() { SendMessageA(hwnd_, EM_UNDO, 0, 0); }
+bool Edit::CanUndo() const { return SendMessageA(hwnd_, EM_CANUNDO, 0, 0) != 0; }
+bool Edit::Modified() const { return SendMessageA(hwnd_, EM_GETMODIFY, 0, 0) != 0; }
+
+void Memo::Attach(ControlHost& host, HWND parent, int id) {
+    Edit::Attach(host, parent, id);
+    wordWrap_ = (GetWindowLongA(hwnd_, GWL_STYLE) & ES_AUTOHSCROLL) == 0;
+}
+
+void Memo::AppendLine(const std::string& line) {
+    // The last line's length tells whether the text ends with a break: the line after
+    // a final break is empty, and a line of text never is.
+    int lines = static_cast<int>(SendMessageA(hwnd_, EM_GETLINECOUNT, 0, 0));
+    int lastStart = static_cast<int>(SendMessageA(hwnd_, EM_LINEINDEX, lines - 1, 0));
+    int lastLength = static_cast<int>(SendMessageA(hwnd_, EM_LINELENGTH, lastStart, 0));
+    int end = lastStart + lastLength;
+    std::string insert;
+    insert.reserve(line.size() + 4);
+    if (lastLength > 0) insert += "\r\n";
+    insert += line;
+    insert += "\r\n";
+    SendMessageA(hwnd_, EM_SETSEL, end, end);
+    SendMessageA(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(insert.c_str()));
+}
+
+int Memo::LineCount() const {
+    int lines = static_cast<int>(SendMessageA(hwnd_, EM_GETLINECOUNT, 0, 0));
+    int lastStart = static_cast<int>(SendMessageA(hwnd_, EM_LINEINDEX, lines - 1, 0));
+    int lastLength = static_cast<int>(SendMessageA(hwnd_, EM_LINELENGTH, lastStart, 0));
+    return lastLength > 0 ? lines : lines - 1;
+}
+
+void Memo::SetWordWrap(bool wrap) {
+    if (wrap == wordWrap_) return;
+    HWND parent = GetParent(hwnd_);
+    RECT bounds;
+    GetWindowRect(hwnd_, &bounds);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
+    LONG style = GetWindowLongA(hwnd_, GWL_STYLE);
+    LONG exStyle = GetWindowLongA(hwnd_, GWL_EXSTYLE);
+    if (wrap) style &= ~(ES_AUTOHSCROLL | WS_HSCROLL);
+    else style |= ES_AUTOHSCROLL | WS_HSCROLL;
+    std::string text = Text();
+    HFONT font = reinterpret_cast<HFONT>(SendMessageA(hwnd_, WM_GETFONT, 0, 0));
+    bool hadFocus = Focused();
+    HWND previous = GetWindow(hwnd_, GW_HWNDPREV);
+    HWND replacement = CreateWindowExA(exStyle, "EDIT", "", static_cast<DWORD>(style), bounds.left, bounds.top,
+                                       bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
+                                       reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)),
+                                       nullptr);
+    DestroyWindow(hwnd_);
+    hwnd_ = replacement;
+    wordWrap_ = wrap;
+    SetWindowPos(hwnd_, previous ? previous : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetMaxLength(0);
+    SetText(text);
+    TrackFocus();
+    if (hadFocus) SetFocus(hwnd_);
+}
+
+}  // namespace qv::ui

@@ -1,0 +1,45 @@
+#pragma once
+// Single-line edits and multi-line memos. Neither is held to the edit control's
+// default text limit.
+#include "controls/Control.h"
+
+namespace qv::ui {
+
+class Edit : public Control {
+public:
+    void Attach(ControlHost& host, HWND parent, int id) override;
+    bool ReadOnly() const;
+    void SetMaxLength(int characters);  // 0: no limit
+
+    // The standard edit operations.
+    bool HasSelection() const;
+    void SelectAll();
+    void Cut();
+    void Copy();
+    void Paste();
+    void Undo();
+    bool CanUndo() const;
+    bool Modified() const;
+};
+
+class Memo : public Edit {
+public:
+    void Attach(ControlHost& host, HWND parent, int id) override;
+
+    // Adds a line at the end, as a list of lines would: a break first when the text does
+    // not end with one, the line, then a break. Costs time in proportion to the line.
+    void AppendLine(const std::string& line);
+    void Clear() { SetText(""); }
+    // The number of lines, not counting an empty line after a final break.
+    int LineCount() const;
+
+    bool WordWrap() const { return wordWrap_; }
+    // Switching word wrap recreates the control (the edit control fixes it at creation);
+    // the text, font, state and place in the tab order stay.
+    void SetWordWrap(bool wrap);
+
+private:
+    bool wordWrap_ = true;
+};
+
+}  // namespace qv::ui

@@ -1,0 +1,23 @@
+#pragma once
+// Reading and writing the program's files. Failures throw AppError with the
+// standard texts "Cannot open file %s" and "Cannot create file %s".
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The whole content of a file, byte for byte. Other programs may read and write
+// the file meanwhile. Throws "Cannot open file %s" when it cannot be opened or
+// read (no such file, a folder, a file locked without sharing, no access).
+std::string ReadFileText(const std::string& path);
+
+// Replaces the file with the bytes, or creates it. The bytes go to a temporary file
+// beside the target, which is flushed and then moved over the target, so the
+// previous file stays whole when anything fails. Throws "Cannot create file %s";
+// the temporary file is removed on failure.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// True when a file (not a folder) of that name exists.
+bool FileExists(const std::string& path);
+
+}  // namespace qv

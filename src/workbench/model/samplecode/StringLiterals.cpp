@@ -1,0 +1,33 @@
+#include "workbench/model/samplecode/StringLiterals.h"
+
+#include "core/Text.h"
+
+namespace qv {
+
+std::string CStringLiteral(const std::string& text) {
+    std::string literal = "\"";
+    char previous = '\0';
+    for (char c : text) {
+        if (c == '\\' || c == '"' || (c == '?' && previous == '?')) literal += '\\';
+        literal += c;
+        previous = c;
+    }
+    return literal + "\"";
+}
+
+std::string PascalStringLiteral(const std::string& text) {
+    return "'" + ReplaceAll(text, "'", "''") + "'";
+}
+
+std::string BasicStringLiteral(const std::string& text) {
+    return "\"" + ReplaceAll(text, "\"", "\"\"") + "\"";
+}
+
+std::string FoxProStringExpression(const std::string& text) {
+    if (text.find('"') == std::string::npos) return "\"" + text + "\"";
+    if (text.find('\'') == std::string::npos) return "'" + text + "'";
+    if (text.find_first_of("[]") == std::string::npos) return "[" + text + "]";
+    return "\"" + ReplaceAll(text, "\"", "\"+CHR(34)+\"") + "\"";
+}
+
+}  // namespace qv

@@ -1,0 +1,155 @@
+// Start-up, activation and close of the main window.
+#include <windows.h>
+
+#include "core/Text.h"
+#include "controls/Interaction.h"
+#include "settings/DrivePlaceholder.h"
+#include "settings/SettingsTable.h"
+#include "workbench/model/lock/LockDesignLists.h"
+#include "workbench/ui/SettingsAccess.h"
+#include "workbench/ui/FormQuorvaneArtificerDialog.h"
+#include "workbench/ui/WindowPlacement.h"
+
+namespace qv::ui {
+
+namespace {
+
+std::string ProcessCurrentDirectory() {
+    char buffer[MAX_PATH + 1] = {};
+    DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
+    return length && length < sizeof buffer ? std::string(buffer, length) : std::string();
+}
+
+}  // namespace
+
+int TFormQuorvaneArtificer::GetBrowser() { return LoadInteger(settings::kWebBrowser); }
+
+void TFormQuorvaneArtificer::FormCreate() {
+    // The window's own state
+    windowStateString = std::string(settings::kStateMaximized);
+    loadingFlag = false;
+    rememberedFileNames.fill("");
+    projectName.clear();
+    projectFolder.clear();
+    initialFolder.clear();
+    currentFolder.clear();
+    settingsBaseKey = std::string(settings::kBaseKey);
+
+    // Browser choice and start-up page
+    browserChoice = GetBrowser();
+    startupPageFlag = LoadBoolean(settings::kQuickStart);
+
+    // Folders, the first-run rule and the drive placeholder
+    std::string* const folders[] = {&applicationFolder, &initialFolder, &currentFolder, &projectFolder};
+    for (std::size_t i = 0; i < std::size(folders); ++i) *folders[i] = LoadText(settings::kFoldersLoadOrder[i]);
+    const std::string directory = ProcessCurrentDirectory();
+    for (std::size_t i = 0; i < std::size(folders); ++i)
+        if (settings::ApplyFirstRunRule(*folders[i], directory))
+            SaveText(settings::kFoldersLoadOrder[i], *folders[i], settings::kPathSlash);
+    for (std::string* folder : folders) *folder = settings::ResolvePlaceholder(*folder, directory);
+
+    // The design lists
+    ComboBoxLockFormColor.SetItemsFrom(kLockFormColors);
+    ComboBoxLockFontName.SetItemsFrom(kLockFontNames);
+    ComboBoxLockFontSize.SetItemsFrom(kLockFontSizes);
+
+    // The window's font: bold replaces the design style, the others add to it
+    windowFont.size = LoadInteger(settings::kFontSize);
+    std::string fontName = LoadText(settings::kFontName);
+    if (!fontName.empty()) windowFont.name = fontName;
+    bool styles[std::size(settings::kFontStyles)];
+    for (std::size_t i = 0; i < std::size(styles); ++i) styles[i] = LoadBoolean(settings::kFontStyles[i]);
+    if (styles[0]) windowFont.bold = true, windowFont.italic = windowFont.underline = windowFont.strikeout = false;
+    if (styles[1]) windowFont.italic = true;
+    if (styles[2]) windowFont.underline = true;
+    if (styles[3]) windowFont.strikeout = true;
+    ApplyWindowFontToControls();
+
+    // The sample-code language (a change of the choice stores it)
+    RadioGroupToolsLanguage.SetItemIndex(LoadInteger(settings::kLanguage));
+
+    // The fonts of the message log, the batch file and the message line
+    MemoLockBatchFile.SetOwnFont(windowFont);
+    MemoMessages.SetOwnFont(windowFont);
+    FontSpec messageFont = windowFont;
+    messageFont.color = kMaroon;
+    LabelMessage.SetOwnFont(messageFont);
+
+    LockScreenOK = false;
+    printFlag = false;
+
+    // Placement: applied value by value; the client sizes, set last, decide the size
+    std::string state = LoadText(settings::kWindowState);
+    if (state == settings::kStateNormal) {
+        WindowPlacement placement(frame_);
+        void (WindowPlacement::*const setters[])(int) = {
+            &WindowPlacement::SetTop,    &WindowPlacement::SetLeft,        &WindowPlacement::SetWidth,
+            &WindowPlacement::SetHeight, &WindowPlacement::SetClientWidth, &WindowPlacement::SetClientHeight};
+        for (std::size_t i = 0; i < std::size(setters); ++i)
+            (placement.*setters[i])(LoadInteger(settings::kPlacementLoadOrder[i]));
+        centreOnShow_ = placement.Top() == settings::kTop.integerDefault;
+    } else if (state == settings::kStateMinimized) {
+        minimisedAtStart_ = true;
+    }
+    windowStateString = state;
+
+    LoadParameters();
+    PageControl1Change();
+    SetStatus("Ready");
+}
+
+void TFormQuorvaneArtificer::LoadParameters() {
+    for (const std::string& argument : arguments_) {
+        if (UpperCase(RightChars(argument, 3)) == "QVP") {
+            loadingFlag = true;
+            openProjectFileName = argument;
+            try {
+                FileOpenAll1Accept();
+            } catch (...) {
+                loadingFlag = false;
+                throw;
+            }
+            loadingFlag = false;
+        } else {
+            ShowInformation("ERROR: Invalid filetype for QuorvaneArtificer. Filetype must be QVP");
+        }
+    }
+}
+
+void TFormQuorvaneArtificer::FormActivate() {
+    ActionPageLockExecute();
+    if (windowStateString == settings::kStateMaximized) {
+        if (!IsZoomed(frame_)) ShowWindow(frame_, SW_MAXIMIZE);
+    } else if (IsZoomed(frame_) || IsIconic(frame_)) {
+        ShowWindow(frame_, SW_RESTORE);
+    }
+    if (startupPageFlag) ActionQuickStartExecute();
+}
+
+void TFormQuorvaneArtificer::FormClose() {
+    if (!EditGeneratedLockParameters.Text().empty() &&
+        AskYesNo("Do you want to save the current project before closing the application?")) {
+        // A failed save is reported and does not stop the close.
+        Guarded([this] { FileSaveProjectExecute(); });
+    }
+    RegistrySave();
+}
+
+void TFormQuorvaneArtificer::RegistrySave() {
+    WindowPlacement placement(frame_);
+    const std::string state = placement.StateText();
+    const std::string* const folders[] = {&currentFolder, &initialFolder, &applicationFolder, &projectFolder};
+    for (std::size_t i = 0; i < std::size(folders); ++i)
+        if (auto stored = settings::FolderToStoreAtClose(*folders[i]))
+            SaveText(settings::kFoldersSaveOrder[i], *stored, settings::kPath);
+    SaveText(settings::kWindowState, state);
+    if (state == settings::kStateMaximized) return;
+    RECT panel{};
+    GetWindowRect(PageControl1.Handle(), &panel);
+    const int values[] = {placement.Top(),         placement.Left(),         placement.Width(),
+                          placement.Height(),      placement.ClientWidth(),  placement.ClientHeight(),
+                          panel.bottom - panel.top, panel.right - panel.left};
+    for (std::size_t i = 0; i < std::size(values); ++i) SaveInteger(settings::kPlacementSaveOrder[i], values[i]);
+}
+
+}  // namespace qv::ui

@@ -1,0 +1,294 @@
+// The main window's construction, its frame and the routing of its messages.
+#include "workbench/ui/FormQuorvaneArtificerDialog.h"
+
+#include <commctrl.h>
+
+#include "controls/Interaction.h"
+#include "controls/MenuShortcuts.h"
+#include "resources/ResourceIds.h"
+#include "workbench/ui/WindowPlacement.h"
+
+namespace qv::ui {
+
+namespace {
+
+constexpr const char* kFrameClass = "TFormQuorvaneArtificer";
+constexpr int kBottomPanelHeight = 58;
+
+struct PageTemplate {
+    int templateId;
+    const char* caption;
+};
+
+// The pages in tab order, with their tab captions.
+constexpr PageTemplate kPageTemplates[] = {
+    {IDD_PAGE_LOCK, "Lock"},   {IDD_PAGE_MESSAGES, "Messages"},       {IDD_PAGE_LOCKBATCHFILE, "Lock Batch FIle"},
+    {IDD_PAGE_TOOLS, "Tools"}, {IDD_PAGE_QUICKSTART, "Quick Start"}, {IDD_PAGE_NOTES, "Notes"},
+};
+
+void RegisterFrameClass(HINSTANCE instance) {
+    WNDCLASSEXA wc{};
+    if (GetClassInfoExA(instance, kFrameClass, &wc)) return;
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcA;  // replaced per window in FrameProc's creation
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_MAIN));
+    wc.lpszClassName = kFrameClass;
+    RegisterClassExA(&wc);
+}
+
+void AddControlParentStyle(HWND window) {
+    SetWindowLongA(window, GWL_EXSTYLE, GetWindowLongA(window, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+}
+
+// The accelerators of the commands that have a handler; the others are left out so that
+// their keys still reach the controls.
+HACCEL RuntimeAccelerators(HACCEL full, const std::function<bool(int)>& handled) {
+    int count = CopyAcceleratorTableA(full, nullptr, 0);
+    std::vector<ACCEL> entries(static_cast<std::size_t>(count));
+    CopyAcceleratorTableA(full, entries.data(), count);
+    std::vector<ACCEL> kept;
+    for (const ACCEL& entry : entries)
+        if (handled(entry.cmd)) kept.push_back(entry);
+    return kept.empty() ? nullptr : CreateAcceleratorTableA(kept.data(), static_cast<int>(kept.size()));
+}
+
+}  // namespace
+
+TFormQuorvaneArtificer::TFormQuorvaneArtificer(HINSTANCE instance, std::vector<std::string> arguments)
+    : instance_(instance), arguments_(std::move(arguments)) {
+    SaveDialog1.save = true;
+    INITCOMMONCONTROLSEX common{sizeof common, ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&common);
+    RegisterFrameClass(instance_);
+    WireCommands();
+    menu_ = LoadMenuA(instance_, MAKEINTRESOURCEA(IDR_MAINMENU));
+    HACCEL full = LoadAcceleratorsA(instance_, MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    AppendShortcutTexts(menu_, full);
+    accelerators_ = RuntimeAccelerators(full, [this](int id) { return HasCommandHandler(id); });
+    frame_ = CreateWindowExA(WS_EX_CONTROLPARENT, kFrameClass, "Quorvane Artificer", WS_OVERLAPPEDWINDOW,
+                             CW_USEDEFAULT, CW_USEDEFAULT, 750, 620, nullptr, menu_, instance_, nullptr);
+    SetWindowLongPtrA(frame_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrA(frame_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameProc));
+    CreateControls();
+    AttachControls();
+    WireHandlers();
+    EnableMenuCommands();
+    CreateTooltips();
+    SetBoxOwner(frame_);
+    SetOwnWindowClosedListener([this] {
+        if (frame_ && !closing_) Guarded([this] { FormActivate(); });
+    });
+    LayoutClient();
+    Guarded([this] { FormCreate(); });
+}
+
+TFormQuorvaneArtificer::~TFormQuorvaneArtificer() {
+    SetOwnWindowClosedListener(nullptr);
+    if (frame_) {
+        closing_ = true;
+        DestroyWindow(frame_);
+    }
+    if (accelerators_) DestroyAcceleratorTable(accelerators_);
+    SetBoxOwner(nullptr);
+}
+
+void TFormQuorvaneArtificer::CreateControls() {
+    client_ = CreateChildDialog(instance_, IDD_MAIN, frame_);
+    AddControlParentStyle(client_);
+    PageControl1.Attach(*this, client_, IDC_PageControl1);
+    AddControlParentStyle(PageControl1.Handle());
+    for (const PageTemplate& page : kPageTemplates) {
+        HWND dialog = CreateChildDialog(instance_, page.templateId, PageControl1.Handle());
+        AddControlParentStyle(dialog);
+        PageControl1.AddPage(page.caption, dialog);
+        pages_.push_back(dialog);
+    }
+    ShowWindow(client_, SW_SHOW);
+    // In the window's design the Tools page is the active page.
+    PageControl1.SetActivePageIndex(3);
+}
+
+HWND TFormQuorvaneArtificer::PageDialog(Page page) const { return pages_.at(static_cast<std::size_t>(page)); }
+
+void TFormQuorvaneArtificer::Show(int showCommand) {
+    if (centreOnShow_) WindowPlacement(frame_).CentreOnDesktop();
+    ShowWindow(frame_, minimisedAtStart_ ? SW_SHOWMINIMIZED : showCommand);
+    UpdateWindow(frame_);
+}
+
+bool TFormQuorvaneArtificer::PreTranslate(MSG& message) {
+    if (!frame_) return false;
+    if (accelerators_ && TranslateAcceleratorA(frame_, accelerators_, &message)) return true;
+    return IsDialogMessageA(client_, &message) != FALSE;
+}
+
+int TFormQuorvaneArtificer::Run() {
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (PreTranslate(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void TFormQuorvaneArtificer::Close() {
+    if (frame_) SendMessageA(frame_, WM_CLOSE, 0, 0);
+}
+
+LRESULT CALLBACK TFormQuorvaneArtificer::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = reinterpret_cast<TFormQuorvaneArtificer*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!form) return DefWindowProcA(window, message, wParam, lParam);
+    return form->FrameMessage(message, wParam, lParam);
+}
+
+LRESULT TFormQuorvaneArtificer::FrameMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND window = frame_;
+    switch (message) {
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize = POINT{kMinimumWidth, kMinimumHeight};
+        return 0;
+    }
+    case WM_SIZE:
+        LayoutClient();
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !activatedOnce_) {
+            activatedOnce_ = true;
+            Guarded([this] { FormActivate(); });
+        } else if (LOWORD(wParam) != WA_INACTIVE && IsOwnModelessWindow(reinterpret_cast<HWND>(lParam))) {
+            Guarded([this] { FormActivate(); });
+        }
+        break;
+    case WM_COMMAND:
+        if (lParam == 0) {
+            int id = LOWORD(wParam);
+            Guarded([this, id] { MenuCommand(id); });
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        closing_ = true;
+        Guarded([this] { FormClose(); });
+        DestroyWindow(window);
+        return 0;
+    case WM_DESTROY:
+        frame_ = nullptr;
+        PostQuitMessage(closeResult_);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+INT_PTR TFormQuorvaneArtificer::ChildDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        Control* control = FindControl(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+        if (!control) break;
+        SetTextColor(dc, control->TextColor());
+        if (control == &MemoToolsCode) {
+            SetBkColor(dc, GetSysColor(COLOR_INFOBK));
+            return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_INFOBK));
+        }
+        if (message == WM_CTLCOLORSTATIC && !dynamic_cast<Edit*>(control)) {
+            SetBkMode(dc, TRANSPARENT);
+            return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+        }
+        break;
+    }
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header->idFrom == IDC_PageControl1 && header->code == TCN_SELCHANGE) {
+            PageControl1.SelectionChanged();
+            return TRUE;
+        }
+        break;
+    }
+    case WM_COMMAND:
+        // Menu commands that reach a page through the dialog manager (none expected).
+        break;
+    default:
+        break;
+    }
+    (void)dialog;
+    return FALSE;
+}
+
+void TFormQuorvaneArtificer::LayoutClient() {
+    if (!frame_ || !client_) return;
+    RECT area;
+    GetClientRect(frame_, &area);
+    int width = area.right, height = area.bottom;
+    MoveWindow(client_, 0, 0, width, height, TRUE);
+    SendMessageA(StatusBar1.Handle(), WM_SIZE, 0, 0);
+    RECT status;
+    GetWindowRect(StatusBar1.Handle(), &status);
+    int statusHeight = status.bottom - status.top;
+    int panelTop = height - statusHeight - kBottomPanelHeight;
+    MoveWindow(PageControl1.Handle(), 0, 0, width, panelTop, TRUE);
+    PageControl1.LayoutPages();
+    MoveWindow(LabelMessage.Handle(), 8, panelTop + 6, width - 16, 16, TRUE);
+    MoveWindow(ButtonOK.Handle(), width - 184, panelTop + 26, 84, 25, TRUE);
+    MoveWindow(ButtonCancel.Handle(), width - 92, panelTop + 26, 84, 25, TRUE);
+}
+
+void TFormQuorvaneArtificer::ApplyWindowFontToControls() {
+    for (Control* control : AllControls()) control->ApplyWindowFont(windowFont);
+    if (ActivePage() == Page::QuickStart) ApplyQuickStartFontSize();
+}
+
+void TFormQuorvaneArtificer::ApplyQuickStartFontSize() {
+    FontSpec font = windowFont;
+    font.size = 8;
+    font.pixelHeight = 0;
+    HWND page = PageDialog(Page::QuickStart);
+    for (Control* control : AllControls())
+        if (GetParent(control->Handle()) == page) control->ApplyWindowFont(font);
+}
+
+std::string TFormQuorvaneArtificer::DateTimeText() const {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    char date[128] = {}, time[128] = {};
+    GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &now, nullptr, date, sizeof date);
+    GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &now, nullptr, time, sizeof time);
+    return std::string(date) + " " + time;
+}
+
+void TFormQuorvaneArtificer::CreateTooltips() {
+    tooltips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, frame_, nullptr, instance_, nullptr);
+    SendMessageA(tooltips_, TTM_SETMAXTIPWIDTH, 0, 400);
+    for (Control* control : AllControls()) AddTooltip(*control);
+}
+
+void TFormQuorvaneArtificer::AddTooltip(Control& control) {
+    std::string hint = HintOf(control);
+    if (hint.empty()) return;
+    hint = hint.substr(0, hint.find('|'));
+    for (HWND part : control.Parts()) {
+        TTTOOLINFOA tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = GetParent(part);
+        tool.uId = reinterpret_cast<UINT_PTR>(part);
+        tool.lpszText = hint.data();
+        SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+std::string TFormQuorvaneArtificer::HintOf(const Control& control) const {
+    char buffer[1024] = {};
+    if (LoadStringA(instance_, static_cast<UINT>(control.Id()), buffer, sizeof buffer) <= 0) return {};
+    return buffer;
+}
+
+}  // namespace qv::ui

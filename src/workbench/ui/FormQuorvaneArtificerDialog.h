@@ -1,0 +1,178 @@
+#pragma once
+// The main window: its pages and controls, its state and its handlers. The handlers
+// are split into files by concern (FormLifecycle.cpp, PageNavigation.cpp, ...).
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+#include <string>
+
+#include "controls/ChoiceControls.h"
+#include "controls/Containers.h"
+#include "controls/FormHost.h"
+#include "controls/TextControls.h"
+#include "settings/TvRegistryComponent.h"
+#include "workbench/ui/SharedFileDialog.h"
+
+namespace qv::ui {
+
+// The pages, in tab order. Operations branch on the page, never on its position.
+enum class Page { Lock, Messages, LockBatchFile, Tools, QuickStart, Notes, None };
+
+class TFormQuorvaneArtificer : public FormHost {
+public:
+    // Creates the window (FormCreate runs inside); `arguments` are the command line's
+    // arguments after the program name.
+    TFormQuorvaneArtificer(HINSTANCE instance, std::vector<std::string> arguments);
+    ~TFormQuorvaneArtificer() override;
+
+    HWND Handle() const { return frame_; }
+    void Show(int showCommand);
+    // Runs the message loop until the window closes.
+    int Run();
+    // Feeds one message through the window's keys, accelerators and dialog navigation;
+    // returns true when it was consumed.
+    bool PreTranslate(MSG& message);
+    // Closes the window as its close box does (FormClose runs).
+    void Close();
+    bool Closed() const { return frame_ == nullptr; }
+
+    // --- handlers (public so that the wiring and the tests can reach them) ---
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void LoadParameters();
+    void RegistrySave();
+    int GetBrowser();
+
+    void ActionPageLockExecute();
+    void ActionMessagesExecute();
+    void ActionLockBatchFileExecute();
+    void ActionToolsExecute();
+    void ActionQuickStartExecute();
+    void ActionNotesExecute();
+    void PageControl1Change();
+
+    void ButtonMessagesClearClick();
+    void ButtonLockBatchFileClearClick();
+    void ButtonNotesClearClick();
+    void ButtonMessagesSaveClick();
+    void ButtonLockBatchFileSaveClick();
+    void ButtonNotesSaveClick();
+
+    void RadioGroupToolsLanguageClick();
+    void FileSaveProjectExecute();
+    void FileOpenAll1Accept();
+
+    // --- state ---
+    Page ActivePage() const;
+    void ShowPage(Page page);  // from code: no change handler
+    void SetStatus(const std::string& text) { StatusBar1.SetSimpleText(text); }
+    void SetMessageLine(const std::string& text) { LabelMessage.SetText(text); }
+    std::string DateTimeText() const;
+    // The hint of a control as its tooltip shows it (short and long hint).
+    std::string HintOf(const Control& control) const;
+
+    std::string settingsBaseKey;
+    int browserChoice = 1;
+    bool startupPageFlag = true;
+    std::string windowStateString = "Maximized";
+    std::string applicationFolder, initialFolder, currentFolder, projectFolder;
+    bool loadingFlag = false;
+    std::array<std::string, 6> rememberedFileNames{};
+    std::string projectName;
+    std::string LastLockParameters;
+    bool LockScreenOK = false;
+    bool printFlag = false;
+    std::string openProjectFileName;  // the Open Project dialog's file name
+
+    FontSpec windowFont;
+    SharedFileDialog OpenDialog1, SaveDialog1;
+
+    // --- controls ---
+    PageControl PageControl1;
+    Label LabelMessage;
+    Button ButtonOK, ButtonCancel;
+    StatusBar StatusBar1;
+    Memo MemoWork, MemoBatchFile;
+
+    // Lock page
+    Label Label3, Label9;
+    Label LabelCallingProgram, LabelTitle, LabelProductName, LabelPrice, LabelURL, LabelURLhelp, LabelEmail,
+        LabelContactName, LabelFormColor, LabelFontName, LabelFontSize, LabelDisplayTime;
+    Edit EditLockCallingProgram, EditLockTitle, EditLockProductName, EditLockPrice, EditLockURL, EditLockURLHelp,
+        EditLockEmail, EditLockContactName, EditLockSplashScreenDelay, EditGeneratedLockParameters;
+    CheckBox CheckBoxLockSecure;
+    RadioGroup RadioGroupSplashScreen, RadioGroupImage, RadioGroupSplashShape, RadioGroupLockBevelInner,
+        RadioGroupLockBevelOuter, RadioGroupLockBevelWidth;
+    ComboBox ComboBoxLockFormColor, ComboBoxLockFontName, ComboBoxLockFontSize;
+    Button ButtonLockGenerate;
+
+    // Messages, Lock Batch File and Notes pages
+    Memo MemoMessages, MemoLockBatchFile, MemoNotes;
+    Button ButtonMessagesClear, ButtonMessagesSave, ButtonLockBatchFileClear, ButtonLockBatchFileSave,
+        ButtonNotesClear, ButtonNotesSave;
+
+    // Tools page
+    Edit EditToolsFileName, EditToolsCRC;
+    Button ButtonToolsOpenFile, ButtonToolsCRCFileCheck, ButtonToolsTestLock, ButtonToolsSimulate, ButtonToolsCode;
+    RadioGroup RadioGroupToolsLanguage;
+    Memo MemoToolsCode;
+
+    // Quick Start page
+    CheckBox CheckBox1;
+    Edit EditQuickStartCallingProgram, EditQuickStartURL;
+    Button ButtonQuickStartAll, ButtonQuickStartTestLock;
+    Label Label30, Label38, Label39, Label42, Label43, Label45, Label46, Label47, Label48, Label50, Label51,
+        Label52, Label53, Label54;
+
+    TTvRegistry* TvRegistry1 = nullptr;  // the settings store: every operation is static
+
+private:
+    static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT FrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR ChildDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void CreateControls();
+    void AttachControls();
+    void WireHandlers();
+    void WireCommands();
+    bool HasCommandHandler(int id) const { return commands_.count(id) != 0; }
+    void EnableMenuCommands();
+    void CreateTooltips();
+    void AddTooltip(Control& control);
+    bool IsOwnModelessWindow(HWND window) const;
+    void LayoutClient();
+    void ApplyWindowFontToControls();
+    void ApplyQuickStartFontSize();
+    void MenuCommand(int id);
+    Control* FocusTargetOf(Page page);
+    HWND PageDialog(Page page) const;
+    void AttachTo(Control& control, int id);
+    void ApplyDesignFonts();
+    void RunPageAction(Page page);
+    void CheckViewItem(Page page);
+    void ClearMemoPage(Memo& memo, const char* statusText);
+    void SaveMemoPage(Memo& memo, const char* statusText, const char* proposedName);
+
+    HINSTANCE instance_;
+    std::vector<std::string> arguments_;
+    HWND frame_ = nullptr;
+    HWND client_ = nullptr;       // the dialog that holds the pages and the bottom panel
+    HMENU menu_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    HWND tooltips_ = nullptr;
+    bool activatedOnce_ = false;
+    bool centreOnShow_ = false;
+    bool minimisedAtStart_ = false;
+    int closeResult_ = 0;
+    bool closing_ = false;
+    std::vector<HWND> pages_;
+    std::map<int, std::function<void()>> commands_;
+    std::vector<std::unique_ptr<Label>> headings_;
+    std::vector<HWND> modelessWindows_;  // the program's own modeless windows (Settings dialogs)
+};
+
+}  // namespace qv::ui

@@ -1,0 +1,45 @@
+#pragma once
+// The main window's position and sizes as the settings store them: outer bounds,
+// client sizes, and the state text. Every size set here keeps the minimum size.
+#include <windows.h>
+
+#include <string>
+
+namespace qv::ui {
+
+inline constexpr int kMinimumWidth = 750;
+inline constexpr int kMinimumHeight = 620;
+
+class WindowPlacement {
+public:
+    explicit WindowPlacement(HWND window) : window_(window) {}
+
+    int Top() const { return Bounds().top; }
+    int Left() const { return Bounds().left; }
+    int Width() const { return Bounds().right - Bounds().left; }
+    int Height() const { return Bounds().bottom - Bounds().top; }
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    void SetTop(int top);
+    void SetLeft(int left);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+
+    // "Normal", "Minimized" or "Maximized".
+    std::string StateText() const;
+    // Centres the window on the desktop's work area.
+    void CentreOnDesktop();
+
+private:
+    // The bounds of the normal (restored) window, also while it is minimised or maximised.
+    RECT Bounds() const;
+    void SetBounds(const RECT& bounds);
+    // The frame's extra size around the client area.
+    SIZE FrameExtra() const;
+    HWND window_;
+};
+
+}  // namespace qv::ui

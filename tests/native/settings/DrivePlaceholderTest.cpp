@@ -1,0 +1,80 @@
+#include "settings/DrivePlaceholder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace qv::settings;
+
+TEST(DrivePlaceholder, ToPlaceholderFormReplacesTheFirstTwoCharacters) {
+    struct Case { const char* folder; const char* stored; };
+    const Case cases[] = {
+        {"C:\\Tools\\Kit\\Projects", "%systemroot%\\Tools\\Kit\\Projects"},
+        {"G:\\X", "%systemroot%\\X"},
+        {"D:", "%systemroot%"},
+        {"", "%systemroot%"},
+        {"X", "%systemroot%"},
+        {"\\\\server\\share", "%systemroot%server\\share"},  // no drive: two characters go all the same
+    };
+    for (const Case& c : cases) EXPECT_EQ(ToPlaceholderForm(c.folder), c.stored) << c.folder;
+}
+
+TEST(DrivePlaceholder, ResolveReplacesEveryExactCaseMarkerWithTheCurrentDrive) {
+    struct Case { const char* text; const char* current; const char* loaded; };
+    const Case cases[] = {
+        {"%systemroot%\\Tools\\Kit\\Projects", "E:\\Other", "E:\\Tools\\Kit\\Projects"},
+        {"%systemroot%\\X", "f:\\", "f:\\X"},
+        {"G:\\X", "F:\\", "G:\\X"},
+        {"%systemroot%\\a;%systemroot%\\b", "D:\\Work", "D:\\a;D:\\b"},
+        {"%SystemRoot%\\X", "D:\\Work", "%SystemRoot%\\X"},
+        {"%systemroot%", "C:\\Kit", "C:"},
+        {"x%systemroot%y", "C:\\Kit", "xC:y"},
+        {"", "C:\\Kit", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ResolvePlaceholder(c.text, c.current), c.loaded) << c.text;
+}
+
+TEST(DrivePlaceholder, PlaceholderFormIsTheExactMarkerAtTheStart) {
+    EXPECT_TRUE(IsPlaceholderForm("%systemroot%"));
+    EXPECT_TRUE(IsPlaceholderForm("%systemroot%\\X"));
+    EXPECT_FALSE(IsPlaceholderForm("%SYSTEMROOT%\\X"));
+    EXPECT_FALSE(IsPlaceholderForm("%systemroot"));
+    EXPECT_FALSE(IsPlaceholderForm("C:\\%systemroot%"));
+    EXPECT_FALSE(IsPlaceholderForm(""));
+}
+
+TEST(DrivePlaceholder, CloseStoresDriveFoldersAndSkipsPlaceholderOnes) {
+    EXPECT_EQ(FolderToStoreAtClose("G:\\X"), std::optional<std::string>("%systemroot%\\X"));
+    EXPECT_EQ(FolderToStoreAtClose(""), std::optional<std::string>("%systemroot%"));
+    EXPECT_EQ(FolderToStoreAtClose("%systemroot%\\X"), std::nullopt);
+}
+
+TEST(DrivePlaceholder, StoredFolderMovesToTheDriveOfTheNextStart) {
+    std::string stored = ToPlaceholderForm("C:\\Tools\\Kit\\Projects");
+    EXPECT_EQ(ResolvePlaceholder(stored, "E:\\Somewhere"), "E:\\Tools\\Kit\\Projects");
+}
+
+TEST(FirstRunRule, OnlyTheFirstTimeTextBecomesTheCurrentDirectory) {
+    std::string folder = "First Time";
+    EXPECT_TRUE(ApplyFirstRunRule(folder, "D:\\Work"));
+    EXPECT_EQ(folder, "%systemroot%\\Work");
+    EXPECT_EQ(ResolvePlaceholder(folder, "D:\\Work"), "D:\\Work");
+
+    for (const char* other : {"first time", "First Time ", "", "C:\\Kit", "%systemroot%\\Kit"}) {
+        std::string unchanged = other;
+        EXPECT_FALSE(ApplyFirstRunRule(unchanged, "D:\\Work")) << other;
+        EXPECT_EQ(unchanged, other);
+    }
+}
+
+TEST(FirstRunRule, StartedFromARootFolder) {
+    std::string folder = "First Time";
+    ASSERT_TRUE(ApplyFirstRunRule(folder, "C:\\"));
+    EXPECT_EQ(folder, "%systemroot%\\");
+    EXPECT_EQ(ResolvePlaceholder(folder, "C:\\"), "C:\\");
+}
+
+}  // namespace
