@@ -38,6 +38,11 @@ void TFormQuorvaneArtificer::EnableMenuCommands() {
     EnableItems(menu_, [this](int id) { return HasCommandHandler(id); });
 }
 
+void TFormQuorvaneArtificer::RunCommand(int id) {
+    // Disabled commands do nothing, as their menu entries and keys do.
+    if (HasCommandHandler(id)) Guarded([this, id] { MenuCommand(id); });
+}
+
 void TFormQuorvaneArtificer::MenuCommand(int id) {
     auto found = commands_.find(id);
     if (found != commands_.end()) found->second();

@@ -5,6 +5,10 @@
 
 #include "controls/Interaction.h"
 #include "controls/MenuShortcuts.h"
+#include "workbench/ui/LockPageHandlers.h"
+#include "workbench/ui/ProjectFileHandlers.h"
+#include "workbench/ui/QuickStartPageHandlers.h"
+#include "workbench/ui/ToolsPageHandlers.h"
 #include "resources/ResourceIds.h"
 #include "workbench/ui/WindowPlacement.h"
 
@@ -67,7 +71,6 @@ TFormQuorvaneArtificer::TFormQuorvaneArtificer(HINSTANCE instance, std::vector<s
     menu_ = LoadMenuA(instance_, MAKEINTRESOURCEA(IDR_MAINMENU));
     HACCEL full = LoadAcceleratorsA(instance_, MAKEINTRESOURCEA(IDR_ACCELERATORS));
     AppendShortcutTexts(menu_, full);
-    accelerators_ = RuntimeAccelerators(full, [this](int id) { return HasCommandHandler(id); });
     frame_ = CreateWindowExA(WS_EX_CONTROLPARENT, kFrameClass, "Quorvane Artificer", WS_OVERLAPPEDWINDOW,
                              CW_USEDEFAULT, CW_USEDEFAULT, 750, 620, nullptr, menu_, instance_, nullptr);
     SetWindowLongPtrA(frame_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -75,6 +78,11 @@ TFormQuorvaneArtificer::TFormQuorvaneArtificer(HINSTANCE instance, std::vector<s
     CreateControls();
     AttachControls();
     WireHandlers();
+    lockPage = std::make_unique<LockPageHandlers>(*this);
+    projectFiles = std::make_unique<ProjectFileHandlers>(*this);
+    toolsPage = std::make_unique<ToolsPageHandlers>(*this);
+    quickStartPage = std::make_unique<QuickStartPageHandlers>(*this);
+    accelerators_ = RuntimeAccelerators(full, [this](int id) { return HasCommandHandler(id); });
     EnableMenuCommands();
     CreateTooltips();
     SetBoxOwner(frame_);
@@ -156,14 +164,16 @@ LRESULT TFormQuorvaneArtificer::FrameMessage(UINT message, WPARAM wParam, LPARAM
     case WM_SIZE:
         LayoutClient();
         return 0;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && !activatedOnce_) {
+    case WM_ACTIVATE: {
+        // The default handling moves the focus; the activation handler then places it.
+        LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+        if (LOWORD(wParam) == WA_INACTIVE) return result;
+        if (!activatedOnce_ || IsOwnModelessWindow(reinterpret_cast<HWND>(lParam))) {
             activatedOnce_ = true;
             Guarded([this] { FormActivate(); });
-        } else if (LOWORD(wParam) != WA_INACTIVE && IsOwnModelessWindow(reinterpret_cast<HWND>(lParam))) {
-            Guarded([this] { FormActivate(); });
         }
-        break;
+        return result;
+    }
     case WM_COMMAND:
         if (lParam == 0) {
             int id = LOWORD(wParam);

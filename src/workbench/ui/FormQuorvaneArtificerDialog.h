@@ -19,6 +19,11 @@
 
 namespace qv::ui {
 
+class LockPageHandlers;
+class ProjectFileHandlers;
+class ToolsPageHandlers;
+class QuickStartPageHandlers;
+
 // The pages, in tab order. Operations branch on the page, never on its position.
 enum class Page { Lock, Messages, LockBatchFile, Tools, QuickStart, Notes, None };
 
@@ -64,8 +69,20 @@ public:
     void ButtonNotesSaveClick();
 
     void RadioGroupToolsLanguageClick();
+    // Whole-project commands that start-up and close run (the project file handlers do the work).
     void FileSaveProjectExecute();
     void FileOpenAll1Accept();
+
+    // A menu or keyboard command; commands without a handler stay disabled.
+    void AddCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }
+    // Runs a menu command as the menu or its shortcut would.
+    void RunCommand(int id);
+
+    // The handlers of each concern, each in its own files.
+    std::unique_ptr<LockPageHandlers> lockPage;
+    std::unique_ptr<ProjectFileHandlers> projectFiles;
+    std::unique_ptr<ToolsPageHandlers> toolsPage;
+    std::unique_ptr<QuickStartPageHandlers> quickStartPage;
 
     // --- state ---
     Page ActivePage() const;
