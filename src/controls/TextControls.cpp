@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "core/Text.h"
+
 namespace qv::ui {
 
 void Edit::Attach(ControlHost& host, HWND parent, int id) {
@@ -50,12 +52,7 @@ void Memo::AppendLine(const std::string& line) {
     SendMessageA(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(insert.c_str()));
 }
 
-int Memo::LineCount() const {
-    int lines = static_cast<int>(SendMessageA(hwnd_, EM_GETLINECOUNT, 0, 0));
-    int lastStart = static_cast<int>(SendMessageA(hwnd_, EM_LINEINDEX, lines - 1, 0));
-    int lastLength = static_cast<int>(SendMessageA(hwnd_, EM_LINELENGTH, lastStart, 0));
-    return lastLength > 0 ? lines : lines - 1;
-}
+int Memo::LineCount() const { return static_cast<int>(SplitLines(Text()).size()); }
 
 void Memo::SetWordWrap(bool wrap) {
     if (wrap == wordWrap_) return;

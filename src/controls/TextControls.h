@@ -30,7 +30,8 @@ public:
     // not end with one, the line, then a break. Costs time in proportion to the line.
     void AppendLine(const std::string& line);
     void Clear() { SetText(""); }
-    // The number of lines, not counting an empty line after a final break.
+    // The number of lines of the text (not of the wrapped display), not counting an empty
+    // line after a final break.
     int LineCount() const;
 
     bool WordWrap() const { return wordWrap_; }

@@ -87,7 +87,8 @@ TFormQuorvaneArtificer::TFormQuorvaneArtificer(HINSTANCE instance, std::vector<s
     CreateTooltips();
     SetBoxOwner(frame_);
     SetOwnWindowClosedListener([this] {
-        if (frame_ && !closing_) Guarded([this] { FormActivate(); });
+        // A hidden window (a box during creation) is not activated when the box closes.
+        if (frame_ && !closing_ && IsWindowVisible(frame_)) Guarded([this] { FormActivate(); });
     });
     LayoutClient();
     Guarded([this] { FormCreate(); });
