@@ -31,6 +31,7 @@ run_tree() {  # run_tree KIND [wrapper...]
 
 run_tree native
 run_tree asan
+run_tree fuzz
 
 bash scripts/build.sh mingw || { echo "test: build mingw failed"; exit 1; }
 bash scripts/wine-prefix.sh build/mingw || { echo "test: no Wine prefix"; exit 1; }
