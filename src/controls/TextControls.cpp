@@ -1,5 +1,7 @@
 #include "controls/TextControls.h"
 
+#include <commctrl.h>
+
 #include <climits>
 
 #include "core/Text.h"
@@ -31,31 +33,75 @@ void Edit::Undo() { SendMessageA(hwnd_, EM_UNDO, 0, 0); }
 bool Edit::CanUndo() const { return SendMessageA(hwnd_, EM_CANUNDO, 0, 0) != 0; }
 bool Edit::Modified() const { return SendMessageA(hwnd_, EM_GETMODIFY, 0, 0) != 0; }
 
+Memo::~Memo() {
+    if (hwnd_) RemoveWindowSubclass(hwnd_, MemoProc, 2);
+}
+
 void Memo::Attach(ControlHost& host, HWND parent, int id) {
     Edit::Attach(host, parent, id);
     wordWrap_ = (GetWindowLongA(hwnd_, GWL_STYLE) & ES_AUTOHSCROLL) == 0;
+    Subclass();
+}
+
+void Memo::Subclass() { SetWindowSubclass(hwnd_, MemoProc, 2, reinterpret_cast<DWORD_PTR>(this)); }
+
+LRESULT CALLBACK Memo::MemoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+    auto* memo = reinterpret_cast<Memo*>(data);
+    if (message == WM_SETTEXT) {
+        memo->pending_.clear();  // the whole text is replaced
+    } else if (!memo->pending_.empty() && !memo->flushing_) {
+        // Anything that shows, reads or edits the text sees the gathered lines first.
+        switch (message) {
+        case WM_PAINT: case WM_SETFOCUS: case WM_GETTEXT: case WM_GETTEXTLENGTH: case WM_KEYDOWN:
+        case WM_CHAR: case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_CUT: case WM_COPY: case WM_PASTE:
+        case WM_CLEAR: case WM_UNDO: case WM_SHOWWINDOW: case WM_VSCROLL: case WM_HSCROLL: case WM_MOUSEWHEEL:
+            memo->Flush();
+            break;
+        default:
+            if (message >= EM_GETSEL && message <= EM_GETIMESTATUS) memo->Flush();
+            break;
+        }
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, MemoProc, 2);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+bool Memo::ControlEndsWithBreak() const {
+    // The line after a final break is empty, and a line of text never is.
+    int lines = static_cast<int>(SendMessageA(hwnd_, EM_GETLINECOUNT, 0, 0));
+    int lastStart = static_cast<int>(SendMessageA(hwnd_, EM_LINEINDEX, lines - 1, 0));
+    return SendMessageA(hwnd_, EM_LINELENGTH, lastStart, 0) == 0;
 }
 
 void Memo::AppendLine(const std::string& line) {
-    // The last line's length tells whether the text ends with a break: the line after
-    // a final break is empty, and a line of text never is.
-    int lines = static_cast<int>(SendMessageA(hwnd_, EM_GETLINECOUNT, 0, 0));
-    int lastStart = static_cast<int>(SendMessageA(hwnd_, EM_LINEINDEX, lines - 1, 0));
-    int lastLength = static_cast<int>(SendMessageA(hwnd_, EM_LINELENGTH, lastStart, 0));
-    int end = lastStart + lastLength;
-    std::string insert;
-    insert.reserve(line.size() + 4);
-    if (lastLength > 0) insert += "\r\n";
-    insert += line;
-    insert += "\r\n";
+    if (pending_.empty()) {
+        flushing_ = true;  // asking the control must not flush
+        bool needsBreak = !ControlEndsWithBreak();
+        flushing_ = false;
+        if (needsBreak) pending_ += "\r\n";
+    }
+    pending_ += line;
+    pending_ += "\r\n";
+    // A memo in view shows the lines as soon as the window is idle again.
+    if (IsWindowVisible(hwnd_)) InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void Memo::Flush() {
+    if (pending_.empty() || flushing_) return;
+    flushing_ = true;
+    std::string text;
+    text.swap(pending_);
+    int end = GetWindowTextLengthA(hwnd_);
     SendMessageA(hwnd_, EM_SETSEL, end, end);
-    SendMessageA(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(insert.c_str()));
+    SendMessageA(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    flushing_ = false;
 }
 
 int Memo::LineCount() const { return static_cast<int>(SplitLines(Text()).size()); }
 
 void Memo::SetWordWrap(bool wrap) {
     if (wrap == wordWrap_) return;
+    Flush();
     HWND parent = GetParent(hwnd_);
     RECT bounds;
     GetWindowRect(hwnd_, &bounds);
@@ -81,6 +127,7 @@ void Memo::SetWordWrap(bool wrap) {
     SetMaxLength(0);
     SetText(text);
     TrackFocus();
+    Subclass();
     if (hadFocus) SetFocus(hwnd_);
 }
 

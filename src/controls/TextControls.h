@@ -24,10 +24,13 @@ public:
 
 class Memo : public Edit {
 public:
+    ~Memo() override;
     void Attach(ControlHost& host, HWND parent, int id) override;
 
     // Adds a line at the end, as a list of lines would: a break first when the text does
-    // not end with one, the line, then a break. Costs time in proportion to the line.
+    // not end with one, the line, then a break. Costs time in proportion to the line: the
+    // edit control takes time in proportion to its whole text for each change, so lines
+    // are gathered and handed to it at once when it is next shown, read or used.
     void AppendLine(const std::string& line);
     void Clear() { SetText(""); }
     // The number of lines of the text (not of the wrapped display), not counting an empty
@@ -39,8 +42,17 @@ public:
     // the text, font, state and place in the tab order stay.
     void SetWordWrap(bool wrap);
 
+    // Hands the gathered lines to the control.
+    void Flush();
+
 private:
+    static LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
+    void Subclass();
+    bool ControlEndsWithBreak() const;
+
     bool wordWrap_ = true;
+    std::string pending_;   // lines not yet in the control, each ended by a break
+    bool flushing_ = false;
 };
 
 }  // namespace qv::ui

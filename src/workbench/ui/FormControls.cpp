@@ -97,7 +97,6 @@ void TFormQuorvaneArtificer::WireHandlers() {
     ButtonMessagesSave.OnClick = [this] { ButtonMessagesSaveClick(); };
     ButtonLockBatchFileSave.OnClick = [this] { ButtonLockBatchFileSaveClick(); };
     ButtonNotesSave.OnClick = [this] { ButtonNotesSaveClick(); };
-    RadioGroupToolsLanguage.OnClick = [this] { RadioGroupToolsLanguageClick(); };
 }
 
 }  // namespace qv::ui

@@ -130,8 +130,22 @@ void TFormQuorvaneArtificer::Show(int showCommand) {
 
 bool TFormQuorvaneArtificer::PreTranslate(MSG& message) {
     if (!frame_) return false;
+    for (HWND own : modelessWindows_)
+        if (message.hwnd && (message.hwnd == own || IsChild(own, message.hwnd))) return IsDialogMessageA(own, &message) != FALSE;
+    bool ours = message.hwnd == frame_ || IsChild(frame_, message.hwnd);
+    if (ours && OnShortCut && (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)) {
+        bool handled = false;
+        Guarded([&] { OnShortCut(message.wParam, handled); });
+        if (handled) return true;
+    }
     if (accelerators_ && TranslateAcceleratorA(frame_, accelerators_, &message)) return true;
     return IsDialogMessageA(client_, &message) != FALSE;
+}
+
+void TFormQuorvaneArtificer::AddOwnWindow(HWND window) { modelessWindows_.push_back(window); }
+
+void TFormQuorvaneArtificer::RemoveOwnWindow(HWND window) {
+    std::erase(modelessWindows_, window);
 }
 
 int TFormQuorvaneArtificer::Run() {
@@ -180,6 +194,12 @@ LRESULT TFormQuorvaneArtificer::FrameMessage(UINT message, WPARAM wParam, LPARAM
             int id = LOWORD(wParam);
             Guarded([this, id] { MenuCommand(id); });
             return 0;
+        }
+        break;
+    case WM_INITMENUPOPUP:
+        if (OnMenuPopup) {
+            HMENU popup = reinterpret_cast<HMENU>(wParam);
+            Guarded([this, popup] { OnMenuPopup(popup); });
         }
         break;
     case WM_CLOSE:

@@ -68,10 +68,19 @@ public:
     void ButtonLockBatchFileSaveClick();
     void ButtonNotesSaveClick();
 
-    void RadioGroupToolsLanguageClick();
     // Whole-project commands that start-up and close run (the project file handlers do the work).
     void FileSaveProjectExecute();
     void FileOpenAll1Accept();
+
+    // The window's key preview: sees every key press before the menu shortcuts do, and
+    // takes the key by setting `handled`.
+    std::function<void(WPARAM key, bool& handled)> OnShortCut;
+    // Runs before a menu of the window opens.
+    std::function<void(HMENU menu)> OnMenuPopup;
+    // The program's own modeless windows (Settings dialogs): their keys are handled as
+    // dialog keys, and coming back from one of them activates this window.
+    void AddOwnWindow(HWND window);
+    void RemoveOwnWindow(HWND window);
 
     // A menu or keyboard command; commands without a handler stay disabled.
     void AddCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }

@@ -1,12 +1,10 @@
-// Whole-project commands used by start-up and close.
+// Whole-project commands used by start-up and close; the project file handlers do the work.
 #include "workbench/ui/FormQuorvaneArtificerDialog.h"
+#include "workbench/ui/ProjectFileHandlers.h"
 
 namespace qv::ui {
 
-// Opening whole projects and saving them arrive with the project files; until then a
-// project named on the command line is accepted and nothing is read, and the save
-// offered on closing writes nothing.
-void TFormQuorvaneArtificer::FileOpenAll1Accept() {}
-void TFormQuorvaneArtificer::FileSaveProjectExecute() {}
+void TFormQuorvaneArtificer::FileOpenAll1Accept() { projectFiles->FileOpenAll1Accept(); }
+void TFormQuorvaneArtificer::FileSaveProjectExecute() { projectFiles->FileSaveProjectExecute(); }
 
 }  // namespace qv::ui

@@ -1,14 +1,61 @@
 #pragma once
 // Page files and whole-project files: the File menu's page and project commands.
+//
+// Every save replaces its file as a whole (written beside it, then moved over it), so
+// a save that fails leaves the previous file as it was. Every open reads and checks
+// the whole file before it changes anything, so a file that cannot be read or holds a
+// choice that does not convert leaves the pages, the project name and the remembered
+// file names as they were.
+//
+// Files are composed and parsed in memory. The hidden work memo MemoWork is filled
+// only where its text is used: when the page is composed for printing. Filling an
+// edit control costs far more than the file itself (its text layout, line by line).
+#include <string>
+
+#include "workbench/ui/SharedFileDialog.h"
+
 namespace qv::ui {
 
 class TFormQuorvaneArtificer;
+enum class Page;
 
 class ProjectFileHandlers {
 public:
     explicit ProjectFileHandlers(TFormQuorvaneArtificer& form);
 
+    // Page commands: they act on the page that is showing.
+    void FileNew1Execute();
+    void FileOpen1BeforeExecute();
+    void FileOpen1Accept();  // the file named by FileOpen1Dialog
+    void FileSaveExecute();
+    void FileSaveAs1BeforeExecute();
+    // Writes the page to FileSaveAs1Dialog's file name; with the window's print flag
+    // set it only composes the page into MemoWork.
+    void FileSaveAs1Accept();
+
+    // Project commands.
+    void FileNewAll1Execute();
+    void FileOpenAll1BeforeExecute();
+    void FileOpenAll1Accept();  // the file named by the window's openProjectFileName
+    void FileSaveProjectExecute();
+    void FileSaveAll1BeforeExecute();
+    void FileSaveAll1Accept();  // the file named by FileSaveAll1Dialog
+
+    // The actions as the menu runs them: preset, dialog, accept on acceptance.
+    void FileOpen1Action();
+    void FileSaveAs1Action();
+    void FileOpenAll1Action();
+    void FileSaveAll1Action();
+
+    // Each file action has a dialog of its own. The Open Project dialog's file name is
+    // the window's openProjectFileName, which the command line sets too.
+    SharedFileDialog FileOpen1Dialog, FileSaveAs1Dialog, FileOpenAll1Dialog, FileSaveAll1Dialog;
+
 private:
+    std::string& RememberedFileName(Page page);
+    void ResetLockPage();
+    void ComposeIntoWork(const std::string& text);
+
     TFormQuorvaneArtificer& form_;
 };
 

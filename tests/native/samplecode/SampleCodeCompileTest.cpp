@@ -4,6 +4,8 @@
 // command line.
 #include "workbench/model/samplecode/SampleCode.h"
 
+#include "support/SampleCodeWrappers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,12 +47,6 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-std::string Join(const std::vector<std::string>& lines, std::size_t first, std::size_t last) {
-    std::string text;
-    for (std::size_t i = first; i <= last; ++i) text += lines.at(i) + "\n";
-    return text;
-}
-
 // Runs a shell command with its output in a log file; on failure the log is the message.
 ::testing::AssertionResult Run(const std::string& command, const std::string& log) {
     if (std::system((command + " >" + log + " 2>&1").c_str()) == 0) return ::testing::AssertionSuccess();
@@ -85,7 +81,7 @@ std::string DelphiProgram(const std::vector<std::string>& example) {
            "begin\n"
            "  Result := 0;\n"
            "end;\n" +
-           Join(example, 0, example.size() - 1) +
+           qvtest::JoinExampleLines(example, 0, example.size() - 1) +
            "var\n"
            "  Form1: TForm1;\n"
            "  Output: Text;\n"
@@ -113,33 +109,12 @@ std::string DelphiProgram(const std::vector<std::string>& example) {
     return ::testing::AssertionSuccess();
 }
 
-// The example's function up to its WinExec call (lines 5 to 8); the closing "if"
-// is left for the vendor to complete, so the wrapper closes the function itself.
-std::string CppProgram(const std::vector<std::string>& example) {
-    return "#include <cstdio>\n"
-           "#include <string>\n"
-           "namespace sample {\n"
-           "constexpr int SW_SHOW = 5;\n"
-           "std::string received;\n"
-           "int WinExec(const char* commandLine, int) { received = commandLine; return 33; }\n"
-           "struct CMain { void OnFormLoad(); };\n" +
-           Join(example, 4, 7) +
-           "  (void)Result;\n"
-           "}\n"
-           "}  // namespace sample\n"
-           "int main(int, char** argv) {\n"
-           "  sample::CMain().OnFormLoad();\n"
-           "  std::FILE* out = std::fopen(argv[1], \"wb\");\n"
-           "  std::fwrite(sample::received.data(), 1, sample::received.size(), out);\n"
-           "  return std::fclose(out);\n"
-           "}\n";
-}
-
 // Compiles with the program's mingw compiler (trigraphs on, warnings as errors),
-// and, to run it here, with the native compiler; returns what WinExec received.
+// and, to run it here, with the native compiler; returns what WinExec received. The
+// mingw build itself is run under Wine by the Windows tree's tests.
 ::testing::AssertionResult BuildAndRunCpp(const std::vector<std::string>& example, std::string& received) {
     ScratchFolder folder;
-    WriteFile(folder.File("sample.cpp"), CppProgram(example));
+    WriteFile(folder.File("sample.cpp"), qvtest::CppWrapperProgram(example));
     const std::string flags = " -std=c++20 -trigraphs -Wall -Wextra -Werror ";
     auto cross = Run(std::string(QV_MINGW_CXX) + flags + "-static -o " + folder.File("sample.exe") + " " +
                          folder.File("sample.cpp"),
@@ -171,12 +146,7 @@ TEST_P(SampleCodeCompiles, CppExamplePassesTheCommandLineUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, SampleCodeCompiles,
-    ::testing::Values("TVQVL.EXE /PAPP.EXE /TMy_App ",
-                      "TVQVL.EXE /TRock'n_Roll ",
-                      R"(TVQVL.EXE /T"Best"_App /M'x'' )",
-                      R"(TVQVL.EXE /IC:\Images\new.bmp /D\\srv\share\ )",
-                      "TVQVL.EXE /T100%_Sure_%PATH%_%s ",
-                      "TVQVL.EXE /T'\"\\%?\?/?\?'\\\"'\" "));
+    ::testing::ValuesIn(qvtest::kTrickyCommandLines));
 
 // Inserted as it stands, an apostrophe ends the Delphi literal early: the compiler
 // rejects the example. This is why the command line is escaped.

@@ -1,0 +1,120 @@
+#include "workbench/ui/LockWorkbenchAdapter.h"
+
+#include <cstring>
+
+#include "workbench/ui/FormQuorvaneArtificerDialog.h"
+
+namespace qv::ui {
+
+bool PutTextOnClipboard(HWND owner, const std::string& text) {
+    if (!OpenClipboard(owner)) return false;
+    bool placed = false;
+    if (EmptyClipboard()) {
+        if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+            if (void* bytes = GlobalLock(memory)) {
+                std::memcpy(bytes, text.c_str(), text.size() + 1);
+                GlobalUnlock(memory);
+                placed = SetClipboardData(CF_TEXT, memory) != nullptr;
+            }
+            // Once placed, the clipboard owns the memory.
+            if (!placed) GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+    return placed;
+}
+
+LockPage LockWorkbenchAdapter::ReadLockPage() {
+    TFormQuorvaneArtificer& f = form_;
+    LockPage page;
+    page.callingProgram = f.EditLockCallingProgram.Text();
+    page.title = f.EditLockTitle.Text();
+    page.productName = f.EditLockProductName.Text();
+    page.price = f.EditLockPrice.Text();
+    page.url = f.EditLockURL.Text();
+    page.secure = f.CheckBoxLockSecure.Checked();
+    page.urlHelp = f.EditLockURLHelp.Text();
+    page.email = f.EditLockEmail.Text();
+    page.contactName = f.EditLockContactName.Text();
+    page.splashScreen = f.RadioGroupSplashScreen.ItemIndex();
+    page.splashDelay = f.EditLockSplashScreenDelay.Text();
+    page.image = f.RadioGroupImage.ItemIndex();
+    page.splashShape = f.RadioGroupSplashShape.ItemIndex();
+    page.formColor = f.ComboBoxLockFormColor.Text();
+    page.formColorIndex = f.ComboBoxLockFormColor.ItemIndex();
+    page.fontName = f.ComboBoxLockFontName.Text();
+    page.fontNameIndex = f.ComboBoxLockFontName.ItemIndex();
+    page.fontSize = f.ComboBoxLockFontSize.Text();
+    page.fontSizeIndex = f.ComboBoxLockFontSize.ItemIndex();
+    page.bevelInner = f.RadioGroupLockBevelInner.ItemIndex();
+    page.bevelOuter = f.RadioGroupLockBevelOuter.ItemIndex();
+    page.bevelWidth = f.RadioGroupLockBevelWidth.ItemIndex();
+    page.generated = f.EditGeneratedLockParameters.Text();
+    return page;
+}
+
+void LockWorkbenchAdapter::ShowDesignSelection(const LockPage& page) {
+    const std::pair<ComboBox*, int> selections[] = {{&form_.ComboBoxLockFormColor, page.formColorIndex},
+                                                    {&form_.ComboBoxLockFontName, page.fontNameIndex},
+                                                    {&form_.ComboBoxLockFontSize, page.fontSizeIndex}};
+    for (auto [combo, index] : selections)
+        if (combo->ItemIndex() != index) combo->SetItemIndex(index);
+}
+
+void LockWorkbenchAdapter::ShowGenerated(const std::string& commandLine) {
+    form_.EditGeneratedLockParameters.SetText(commandLine);
+}
+
+void LockWorkbenchAdapter::PutOnClipboard(const std::string& text) { PutTextOnClipboard(form_.Handle(), text); }
+
+void LockWorkbenchAdapter::ShowBatchFile(const std::vector<std::string>& lines) {
+    // Composed line by line in the hidden work memo, then shown on the batch file page in
+    // Courier (the page's size and style stay), replacing whatever the page held.
+    form_.MemoBatchFile.Clear();
+    for (const std::string& line : lines) form_.MemoBatchFile.AppendLine(line);
+    form_.MemoLockBatchFile.Clear();
+    FontSpec font = form_.MemoLockBatchFile.CurrentFont();
+    font.name = "Courier";
+    form_.MemoLockBatchFile.SetOwnFont(font);
+    form_.MemoLockBatchFile.SetText(form_.MemoBatchFile.Text());
+}
+
+void LockWorkbenchAdapter::AppendLog(const std::string& line) { form_.MemoMessages.AppendLine(line); }
+
+void LockWorkbenchAdapter::SetMessageLine(const std::string& text) { form_.SetMessageLine(text); }
+
+void LockWorkbenchAdapter::SetStatus(const std::string& text) { form_.SetStatus(text); }
+
+Control& LockWorkbenchAdapter::FieldControl(LockField field) {
+    switch (field) {
+    case LockField::CallingProgram: return form_.EditLockCallingProgram;
+    case LockField::Url: return form_.EditLockURL;
+    case LockField::UrlHelp: return form_.EditLockURLHelp;
+    case LockField::Email: return form_.EditLockEmail;
+    case LockField::SplashDelay: return form_.EditLockSplashScreenDelay;
+    case LockField::Price: return form_.EditLockPrice;
+    }
+    return form_.EditLockCallingProgram;
+}
+
+void LockWorkbenchAdapter::BringForward(LockField field) {
+    form_.ShowPage(Page::Lock);
+    form_.SetActiveControl(form_.PageControl1);
+    form_.SetActiveControl(FieldControl(field));
+}
+
+void LockWorkbenchAdapter::FocusField(LockField field) { form_.SetActiveControl(FieldControl(field)); }
+
+bool LockWorkbenchAdapter::IsQuickStartPageActive() { return form_.ActivePage() == Page::QuickStart; }
+
+std::string LockWorkbenchAdapter::DateTimeText() { return form_.DateTimeText(); }
+
+bool LockWorkbenchAdapter::LockScreenOK() { return form_.LockScreenOK; }
+
+void LockWorkbenchAdapter::SetLockScreenOK(bool ok) { form_.LockScreenOK = ok; }
+
+void LockWorkbenchAdapter::SetLastLockParameters(const std::string& commandLine) {
+    form_.LastLockParameters = commandLine;
+}
+
+}  // namespace qv::ui
