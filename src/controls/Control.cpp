@@ -4,33 +4,61 @@
 
 namespace qv::ui {
 
-namespace {
-
-LRESULT CALLBACK FocusTrackingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR data) {
-    if (message == WM_SETFOCUS) {
-        LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-        auto* control = reinterpret_cast<Control*>(data);
-        if (control) control->Host().FocusEntered(*control);
-        return result;
+Control::~Control() {
+    for (auto& [part, original] : originals_) {
+        if (!IsWindow(part)) continue;
+        SetWindowLongPtrA(part, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        SetWindowLongPtrA(part, GWLP_USERDATA, 0);
     }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, FocusTrackingProc, 1);
-    return DefSubclassProc(hwnd, message, wParam, lParam);
 }
-
-}  // namespace
 
 void Control::Attach(ControlHost& host, HWND parent, int id) {
     host_ = &host;
     id_ = id;
     hwnd_ = GetDlgItem(parent, id);
     host.Register(*this);
-    TrackFocus();
+    Subclass();
 }
 
-void Control::TrackFocus() {
-    for (HWND part : Parts())
-        if (part) SetWindowSubclass(part, FocusTrackingProc, 1, reinterpret_cast<DWORD_PTR>(this));
+void Control::Subclass() {
+    for (HWND part : Parts()) {
+        if (!part || GetWindowLongPtrA(part, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(this)) continue;
+        SetWindowLongPtrA(part, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        auto original = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(part, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PartProc)));
+        originals_.emplace_back(part, original);
+    }
+}
+
+LRESULT CALLBACK Control::PartProc(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrA(part, GWLP_USERDATA));
+    if (!control) return DefWindowProcA(part, message, wParam, lParam);
+    return control->PartMessage(part, message, wParam, lParam);
+}
+
+LRESULT Control::CallOriginal(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (auto& [window, original] : originals_)
+        if (window == part) return CallWindowProcA(original, part, message, wParam, lParam);
+    return DefWindowProcA(part, message, wParam, lParam);
+}
+
+LRESULT Control::PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (tooltip_ && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+        MSG relayed{part, message, wParam, lParam, 0, {0, 0}};
+        SendMessageA(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+    }
+    if (message == WM_SETFOCUS) {
+        LRESULT result = CallOriginal(part, message, wParam, lParam);
+        host_->FocusEntered(*this);
+        return result;
+    }
+    if (message == WM_NCDESTROY) {
+        // The part goes away (a memo recreated, the window closed): give it back its procedure.
+        LRESULT result = CallOriginal(part, message, wParam, lParam);
+        std::erase_if(originals_, [part](const auto& entry) { return entry.first == part; });
+        return result;
+    }
+    return CallOriginal(part, message, wParam, lParam);
 }
 
 std::string Control::Text() const {

@@ -20,7 +20,7 @@ class ControlHost;
 class Control {
 public:
     Control() = default;
-    virtual ~Control() = default;
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -56,16 +56,30 @@ public:
 
     std::function<void()> OnExit;
 
+    // The tooltip window that shows this control's hint: mouse messages are relayed to it.
+    void SetTooltip(HWND tooltip) { tooltip_ = tooltip; }
+
 protected:
     virtual void ApplyFont(HFONT font);
-    // Reports focus arrivals of every part to the host.
-    void TrackFocus();
+    // Routes the messages of every part through PartMessage. The window procedure is
+    // replaced directly (not through the common controls' subclass list, whose lookup
+    // costs a round trip to the window server for every message under Wine).
+    void Subclass();
+    // Sees every message of every part first: relays mouse messages to the tooltip and
+    // reports focus arrivals to the host. Overrides end by calling the base.
+    virtual LRESULT PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT CallOriginal(HWND part, UINT message, WPARAM wParam, LPARAM lParam);
 
     ControlHost* host_ = nullptr;
     HWND hwnd_ = nullptr;
     int id_ = 0;
     FontSpec font_;
     bool ownFont_ = false;
+
+private:
+    static LRESULT CALLBACK PartProc(HWND part, UINT message, WPARAM wParam, LPARAM lParam);
+    std::vector<std::pair<HWND, WNDPROC>> originals_;
+    HWND tooltip_ = nullptr;
 };
 
 // A window that holds controls: receives their notifications and focus changes.

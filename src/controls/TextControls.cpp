@@ -33,37 +33,28 @@ void Edit::Undo() { SendMessageA(hwnd_, EM_UNDO, 0, 0); }
 bool Edit::CanUndo() const { return SendMessageA(hwnd_, EM_CANUNDO, 0, 0) != 0; }
 bool Edit::Modified() const { return SendMessageA(hwnd_, EM_GETMODIFY, 0, 0) != 0; }
 
-Memo::~Memo() {
-    if (hwnd_) RemoveWindowSubclass(hwnd_, MemoProc, 2);
-}
-
 void Memo::Attach(ControlHost& host, HWND parent, int id) {
     Edit::Attach(host, parent, id);
     wordWrap_ = (GetWindowLongA(hwnd_, GWL_STYLE) & ES_AUTOHSCROLL) == 0;
-    Subclass();
 }
 
-void Memo::Subclass() { SetWindowSubclass(hwnd_, MemoProc, 2, reinterpret_cast<DWORD_PTR>(this)); }
-
-LRESULT CALLBACK Memo::MemoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    auto* memo = reinterpret_cast<Memo*>(data);
+LRESULT Memo::PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SETTEXT) {
-        memo->pending_.clear();  // the whole text is replaced
-    } else if (!memo->pending_.empty() && !memo->flushing_) {
+        pending_.clear();  // the whole text is replaced
+    } else if (!pending_.empty() && !flushing_) {
         // Anything that shows, reads or edits the text sees the gathered lines first.
         switch (message) {
         case WM_PAINT: case WM_SETFOCUS: case WM_GETTEXT: case WM_GETTEXTLENGTH: case WM_KEYDOWN:
         case WM_CHAR: case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_CUT: case WM_COPY: case WM_PASTE:
         case WM_CLEAR: case WM_UNDO: case WM_SHOWWINDOW: case WM_VSCROLL: case WM_HSCROLL: case WM_MOUSEWHEEL:
-            memo->Flush();
+            Flush();
             break;
         default:
-            if (message >= EM_GETSEL && message <= EM_GETIMESTATUS) memo->Flush();
+            if (message >= EM_GETSEL && message <= EM_GETIMESTATUS) Flush();
             break;
         }
     }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, MemoProc, 2);
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return Edit::PartMessage(part, message, wParam, lParam);
 }
 
 bool Memo::ControlEndsWithBreak() const {
@@ -126,7 +117,6 @@ void Memo::SetWordWrap(bool wrap) {
     SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SetMaxLength(0);
     SetText(text);
-    TrackFocus();
     Subclass();
     if (hadFocus) SetFocus(hwnd_);
 }

@@ -24,7 +24,6 @@ public:
 
 class Memo : public Edit {
 public:
-    ~Memo() override;
     void Attach(ControlHost& host, HWND parent, int id) override;
 
     // Adds a line at the end, as a list of lines would: a break first when the text does
@@ -45,9 +44,10 @@ public:
     // Hands the gathered lines to the control.
     void Flush();
 
+protected:
+    LRESULT PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
-    static LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
-    void Subclass();
     bool ControlEndsWithBreak() const;
 
     bool wordWrap_ = true;

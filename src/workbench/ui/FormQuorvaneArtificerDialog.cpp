@@ -5,9 +5,13 @@
 
 #include "controls/Interaction.h"
 #include "controls/MenuShortcuts.h"
+#include "workbench/ui/HelpHandlers.h"
 #include "workbench/ui/LockPageHandlers.h"
+#include "workbench/ui/OptionsHandlers.h"
 #include "workbench/ui/ProjectFileHandlers.h"
 #include "workbench/ui/QuickStartPageHandlers.h"
+#include "workbench/ui/EditActionHandlers.h"
+#include "workbench/ui/PrintHandlers.h"
 #include "workbench/ui/ToolsPageHandlers.h"
 #include "resources/ResourceIds.h"
 #include "workbench/ui/WindowPlacement.h"
@@ -82,6 +86,10 @@ TFormQuorvaneArtificer::TFormQuorvaneArtificer(HINSTANCE instance, std::vector<s
     projectFiles = std::make_unique<ProjectFileHandlers>(*this);
     toolsPage = std::make_unique<ToolsPageHandlers>(*this);
     quickStartPage = std::make_unique<QuickStartPageHandlers>(*this);
+    editActions = std::make_unique<EditActionHandlers>(*this);
+    printing = std::make_unique<PrintHandlers>(*this);
+    help = std::make_unique<HelpHandlers>(*this);
+    options = std::make_unique<OptionsHandlers>(*this);
     accelerators_ = RuntimeAccelerators(full, [this](int id) { return HasCommandHandler(id); });
     EnableMenuCommands();
     CreateTooltips();
@@ -308,12 +316,13 @@ void TFormQuorvaneArtificer::AddTooltip(Control& control) {
     for (HWND part : control.Parts()) {
         TTTOOLINFOA tool{};
         tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.uFlags = TTF_IDISHWND;  // the control relays its mouse messages itself
         tool.hwnd = GetParent(part);
         tool.uId = reinterpret_cast<UINT_PTR>(part);
         tool.lpszText = hint.data();
         SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     }
+    control.SetTooltip(tooltips_);
 }
 
 std::string TFormQuorvaneArtificer::HintOf(const Control& control) const {

@@ -23,6 +23,10 @@ class LockPageHandlers;
 class ProjectFileHandlers;
 class ToolsPageHandlers;
 class QuickStartPageHandlers;
+class EditActionHandlers;
+class PrintHandlers;
+class HelpHandlers;
+class OptionsHandlers;
 
 // The pages, in tab order. Operations branch on the page, never on its position.
 enum class Page { Lock, Messages, LockBatchFile, Tools, QuickStart, Notes, None };
@@ -92,6 +96,10 @@ public:
     std::unique_ptr<ProjectFileHandlers> projectFiles;
     std::unique_ptr<ToolsPageHandlers> toolsPage;
     std::unique_ptr<QuickStartPageHandlers> quickStartPage;
+    std::unique_ptr<EditActionHandlers> editActions;
+    std::unique_ptr<PrintHandlers> printing;
+    std::unique_ptr<HelpHandlers> help;
+    std::unique_ptr<OptionsHandlers> options;
 
     // --- state ---
     Page ActivePage() const;
@@ -101,6 +109,8 @@ public:
     std::string DateTimeText() const;
     // The hint of a control as its tooltip shows it (short and long hint).
     std::string HintOf(const Control& control) const;
+    // Gives every control that follows the window's font a copy of windowFont.
+    void ApplyWindowFontToControls();
 
     std::string settingsBaseKey;
     int browserChoice = 1;
@@ -171,7 +181,6 @@ private:
     void AddTooltip(Control& control);
     bool IsOwnModelessWindow(HWND window) const;
     void LayoutClient();
-    void ApplyWindowFontToControls();
     void ApplyQuickStartFontSize();
     void MenuCommand(int id);
     Control* FocusTargetOf(Page page);

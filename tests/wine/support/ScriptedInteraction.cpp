@@ -68,7 +68,10 @@ bool ScriptedInteraction::RunFontDialog(HWND, qv::ui::FontDialogRequest& request
 
 HDC ScriptedInteraction::RunPrintDialog(HWND) {
     ++printDialogs_;
-    return nullptr;
+    if (printAnswers_.empty()) return nullptr;
+    HDC answer = printAnswers_.front();
+    printAnswers_.pop_front();
+    return answer;
 }
 
 void ScriptedInteraction::RunPrintSetupDialog(HWND) { ++printDialogs_; }

@@ -27,6 +27,9 @@ public:
     void CancelFileDialog() { fileAnswers_.push_back(std::nullopt); }
     // Runs the font dialog: applies each of `applies` in turn, then closes with OK or Cancel.
     void ScriptFontDialog(std::vector<qv::ui::FontChoice> applies, bool ok, std::optional<qv::ui::FontChoice> choice = {});
+    // The print dialog's answer: the device context it returns (nullptr: Cancel). Without
+    // a script the print dialog is cancelled.
+    void AnswerPrintDialog(HDC printer) { printAnswers_.push_back(printer); }
 
     const std::vector<ShownBox>& Boxes() const { return boxes_; }
     const std::vector<qv::ui::FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
@@ -52,6 +55,7 @@ private:
     std::deque<qv::ui::BoxAnswer> boxAnswers_;
     std::deque<std::optional<std::string>> fileAnswers_;
     std::deque<FontScript> fontScripts_;
+    std::deque<HDC> printAnswers_;
     std::vector<ShownBox> boxes_;
     std::vector<qv::ui::FileDialogRequest> fileDialogs_;
     std::vector<qv::ui::FontDialogRequest> fontDialogs_;

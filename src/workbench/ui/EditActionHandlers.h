@@ -1,0 +1,53 @@
+#pragma once
+// The Edit menu's actions: Undo, Cut, Copy, Paste, Delete and Select All.
+//
+// Each action acts on the text fields of the active page, not simply on the focused
+// control: on the Lock, Tools and Quick Start pages on the listed field that has the
+// focus, on the Messages, Lock Batch File and Notes pages on the page's memo whatever
+// has the focus. Before an action runs, and when the Edit menu opens, its enabled state
+// is taken from the focused control when that is an edit or a memo; otherwise it stays
+// as it was. A disabled action does nothing, but its key is still taken from the
+// controls: Del in a field never deletes a single character.
+#include <windows.h>
+
+#include <array>
+
+namespace qv::ui {
+
+class TFormQuorvaneArtificer;
+class Edit;
+
+class EditActionHandlers {
+public:
+    enum class Action { Undo, Cut, Copy, Paste, Delete, SelectAll };
+
+    explicit EditActionHandlers(TFormQuorvaneArtificer& form);
+
+    void EditUndo1Execute();
+    void EditCut1Execute();
+    void EditCopy1Execute();
+    void EditPaste1Execute();
+    void EditDelete1Execute();
+    void EditSelectAll1Execute();
+
+    // The action as its menu item and its key run it: the enabled state is brought up
+    // to date, then the handler runs if the action is enabled.
+    void Run(Action action);
+    bool Enabled(Action action) const { return enabled_[Index(action)]; }
+
+private:
+    static constexpr std::size_t Index(Action action) { return static_cast<std::size_t>(action); }
+    // Sets the enabled states from the focused control when it is an edit or a memo.
+    void UpdateEnabledStates();
+    Edit* FocusedTextControl() const;
+    // Applies `operation` to the target of the active page (see the header comment).
+    template <typename Operation>
+    void ApplyToTarget(const char* operationName, Operation operation);
+    void MenuPopup(HMENU menu);
+    void ShortCut(WPARAM key, bool& handled);
+
+    TFormQuorvaneArtificer& form_;
+    std::array<bool, 6> enabled_{true, true, true, true, true, true};
+};
+
+}  // namespace qv::ui

@@ -1,0 +1,30 @@
+// A fake browser: appends one record of its start to the file named by the variable
+// QV_RECORD_VARIABLE (set at build time) and exits with 0. The record has the format
+// of FakeTvqvlRecord.h: "cmdline:" + GetCommandLineA() CR LF, "cwd:" + folder CR LF.
+#include <windows.h>
+
+#include <string>
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    char recordPath[MAX_PATH];
+    DWORD length = GetEnvironmentVariableA(QV_RECORD_VARIABLE, recordPath, sizeof recordPath);
+    if (length == 0 || length >= sizeof recordPath) return 0;
+
+    char folder[MAX_PATH] = {};
+    GetCurrentDirectoryA(sizeof folder, folder);
+    std::string record = std::string("cmdline:") + GetCommandLineA() + "\r\ncwd:" + folder + "\r\n";
+
+    // Write each record in one call, retrying while another start holds the file.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        HANDLE file = CreateFileA(recordPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            DWORD written = 0;
+            WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written, nullptr);
+            CloseHandle(file);
+            return 0;
+        }
+        Sleep(20);
+    }
+    return 1;
+}

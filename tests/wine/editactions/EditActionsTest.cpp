@@ -1,0 +1,271 @@
+// The Edit menu's six actions: their targets on each page, their keys and their
+// enabled states.
+#include "support/MainWindowFixture.h"
+
+#include <cstring>
+#include <utility>
+
+#include "resources/ResourceIds.h"
+
+namespace qvtest {
+namespace {
+
+using qv::ui::Edit;
+using qv::ui::Page;
+
+std::string ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return "<clipboard not open>";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
+            text = bytes;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SetClipboardText(const std::string& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+}
+
+void Select(Edit& edit, int from, int to) { SendMessageA(edit.Handle(), EM_SETSEL, from, to); }
+
+std::pair<int, int> Selection(const Edit& edit) {
+    DWORD start = 0, end = 0;
+    SendMessageA(edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {static_cast<int>(start), static_cast<int>(end)};
+}
+
+class EditActionsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        WriteSetting("Options", "Quick Start", "0");
+        Start();
+    }
+
+    // Opens the Edit menu as far as the window sees it, and gives its handle.
+    HMENU OpenEditMenu() {
+        HMENU edit = GetSubMenu(GetMenu(Form().Handle()), 1);
+        SendMessageA(Form().Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(edit), MAKELPARAM(1, FALSE));
+        return edit;
+    }
+
+    static bool ItemEnabled(HMENU menu, int id) {
+        return (GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+    }
+
+    // Puts a text in a field and focuses it, on its page.
+    void Prepare(Page page, Edit& field, const std::string& text) {
+        Form().ShowPage(page);
+        field.SetText(text);
+        FocusOn(field);
+        ASSERT_TRUE(field.Focused());
+    }
+};
+
+struct FieldCase {
+    const char* name;
+    Page page;
+    Edit qv::ui::TFormQuorvaneArtificer::*field;
+};
+
+using F = qv::ui::TFormQuorvaneArtificer;
+const FieldCase kFields[] = {
+    {"EditLockTitle", Page::Lock, &F::EditLockTitle},
+    {"EditLockContactName", Page::Lock, &F::EditLockContactName},
+    {"EditGeneratedLockParameters (read-only)", Page::Lock, &F::EditGeneratedLockParameters},
+    {"EditToolsFileName", Page::Tools, &F::EditToolsFileName},
+    {"EditToolsCRC (read-only)", Page::Tools, &F::EditToolsCRC},
+    {"EditQuickStartCallingProgram", Page::QuickStart, &F::EditQuickStartCallingProgram},
+    {"EditQuickStartURL", Page::QuickStart, &F::EditQuickStartURL},
+};
+
+TEST_F(EditActionsTest, DelEmptiesAFieldWithASelectionAndLeavesOneWithout) {
+    for (const FieldCase& c : kFields) {
+        Edit& field = Form().*c.field;
+        Prepare(c.page, field, "abc");
+        Select(field, 1, 1);
+        PressKey(VK_DELETE);
+        EXPECT_EQ(field.Text(), "abc") << c.name << ": the key reached the field";
+        Select(field, 1, 2);
+        PressKey(VK_DELETE);
+        EXPECT_EQ(field.Text(), "") << c.name;
+    }
+    // The Tools page's sample code memo is a field like the others there.
+    Prepare(Page::Tools, Form().MemoToolsCode, "line one\r\nline two");
+    Select(Form().MemoToolsCode, 5, 8);
+    PressKey(VK_DELETE);
+    EXPECT_EQ(Form().MemoToolsCode.Text(), "");
+    EXPECT_TRUE(Boxes().Boxes().empty());
+}
+
+TEST_F(EditActionsTest, FieldActionsActOnlyOnTheFocusedField) {
+    auto& f = Form();
+    Prepare(Page::Lock, f.EditLockTitle, "hello world");
+    f.EditLockProductName.SetText("product");
+    Select(f.EditLockProductName, 0, -1);
+    Select(f.EditLockTitle, 6, 11);
+
+    PressKey('C', true);
+    EXPECT_EQ(ClipboardText(), "world");
+    PressKey('X', true);
+    EXPECT_EQ(f.EditLockTitle.Text(), "hello ");
+    PressKey('Z', true);
+    EXPECT_EQ(f.EditLockTitle.Text(), "hello world");
+    PressKey('A', true);
+    EXPECT_EQ(Selection(f.EditLockTitle), std::make_pair(0, 11));
+    SetClipboardText("new title");
+    PressKey('V', true);
+    EXPECT_EQ(f.EditLockTitle.Text(), "new title");
+    EXPECT_EQ(f.EditLockProductName.Text(), "product");
+
+    // The menu commands run the same actions.
+    Select(f.EditLockTitle, 0, 3);
+    f.RunCommand(IDM_EditDelete1);
+    EXPECT_EQ(f.EditLockTitle.Text(), "");
+    EXPECT_EQ(f.EditLockProductName.Text(), "product");
+}
+
+TEST_F(EditActionsTest, NothingHappensWhileAControlThatIsNoTargetHasTheFocus) {
+    auto& f = Form();
+    SetClipboardText("pasted");
+    Prepare(Page::Lock, f.EditLockTitle, "abc");
+    Select(f.EditLockTitle, 0, 3);
+    // Every action enabled by the title field...
+    HMENU menu = OpenEditMenu();
+    for (int id : {IDM_EditCut1, IDM_EditCopy1, IDM_EditPaste1, IDM_EditDelete1, IDM_EditSelectAll1})
+        EXPECT_TRUE(ItemEnabled(menu, id)) << id;
+    // ...then the focus moves to the font-name combo box: no target has the focus.
+    FocusOn(f.ComboBoxLockFontName);
+    const std::string comboText = f.ComboBoxLockFontName.Text();
+    for (auto key : {std::pair<UINT, bool>{VK_DELETE, false}, {'A', true}, {'X', true}, {'V', true}, {'Z', true}})
+        PressKey(key.first, key.second);
+    EXPECT_EQ(f.ComboBoxLockFontName.Text(), comboText);
+    EXPECT_EQ(f.EditLockTitle.Text(), "abc");
+    EXPECT_EQ(ClipboardText(), "pasted");
+    EXPECT_TRUE(Boxes().Boxes().empty());
+}
+
+struct MemoPageCase {
+    Page page;
+    qv::ui::Memo F::*memo;
+    qv::ui::Button F::*button;
+};
+
+const MemoPageCase kMemoPages[] = {
+    {Page::Messages, &F::MemoMessages, &F::ButtonMessagesClear},
+    {Page::LockBatchFile, &F::MemoLockBatchFile, &F::ButtonLockBatchFileSave},
+    {Page::Notes, &F::MemoNotes, &F::ButtonNotesClear},
+};
+
+TEST_F(EditActionsTest, MemoPagesActOnTheirMemoWhateverHasTheFocus) {
+    for (const MemoPageCase& c : kMemoPages) {
+        auto& memo = Form().*c.memo;
+        SetClipboardText("XY");
+        Prepare(c.page, memo, "one two\r\nthree");
+        Select(memo, 4, 4);
+        OpenEditMenu();  // paste enabled by the memo
+        FocusOn(Form().*c.button);
+        PressKey('V', true);
+        EXPECT_EQ(memo.Text(), "one XYtwo\r\nthree") << static_cast<int>(c.page);
+
+        // One word selected: Del empties the whole memo, with the focus in it or not.
+        FocusOn(memo);
+        Select(memo, 0, 3);
+        PressKey(VK_DELETE);
+        EXPECT_EQ(memo.Text(), "") << static_cast<int>(c.page);
+        memo.SetText("one two");
+        Select(memo, 0, 3);
+        OpenEditMenu();
+        FocusOn(Form().*c.button);
+        PressKey(VK_DELETE);
+        EXPECT_EQ(memo.Text(), "") << static_cast<int>(c.page);
+    }
+    EXPECT_TRUE(Boxes().Boxes().empty());
+}
+
+TEST_F(EditActionsTest, UndoOnAnEmptyNotesMemoDisablesSelectAllAndUndoUntilATextControlHasTheFocus) {
+    auto& f = Form();
+    f.ShowPage(Page::Notes);
+    f.MemoNotes.SetText("");
+    FocusOn(f.ButtonNotesSave);
+    f.RunCommand(IDM_EditUndo1);
+
+    f.MemoNotes.SetText("some notes");
+    Select(f.MemoNotes, 0, 0);
+    PressKey('A', true);
+    EXPECT_EQ(Selection(f.MemoNotes), std::make_pair(0, 0)) << "Select All still enabled";
+    HMENU menu = OpenEditMenu();
+    EXPECT_FALSE(ItemEnabled(menu, IDM_EditSelectAll1));
+    EXPECT_FALSE(ItemEnabled(menu, IDM_EditUndo1));
+    EXPECT_TRUE(ItemEnabled(menu, IDM_EditDelete1));
+
+    // The memo with the focus enables them again.
+    FocusOn(f.MemoNotes);
+    PressKey('A', true);
+    EXPECT_EQ(Selection(f.MemoNotes), std::make_pair(0, 10));
+    EXPECT_TRUE(ItemEnabled(OpenEditMenu(), IDM_EditSelectAll1));
+}
+
+TEST_F(EditActionsTest, UndoOnAMemoPageTakesItsStatesFromTheMemoBeforeUndoing) {
+    auto& f = Form();
+    Prepare(Page::Notes, f.MemoNotes, "first");
+    Select(f.MemoNotes, 5, 5);
+    SendMessageA(f.MemoNotes.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(" second"));
+    SendMessageA(f.MemoNotes.Handle(), EM_SETMODIFY, TRUE, 0);
+    FocusOn(f.ButtonNotesClear);
+    f.RunCommand(IDM_EditUndo1);
+    EXPECT_EQ(f.MemoNotes.Text(), "first");
+    HMENU menu = OpenEditMenu();
+    EXPECT_TRUE(ItemEnabled(menu, IDM_EditUndo1));
+    EXPECT_TRUE(ItemEnabled(menu, IDM_EditSelectAll1));
+}
+
+TEST_F(EditActionsTest, AGrayedMenuItemDoesNotHoldBackItsKey) {
+    auto& f = Form();
+    Prepare(Page::Lock, f.EditLockTitle, "abc");
+    Select(f.EditLockTitle, 1, 1);
+    EXPECT_FALSE(ItemEnabled(OpenEditMenu(), IDM_EditDelete1));
+    // The menu closes; a selection is made: Del is brought up to date and runs.
+    Select(f.EditLockTitle, 0, 1);
+    PressKey(VK_DELETE);
+    EXPECT_EQ(f.EditLockTitle.Text(), "");
+}
+
+TEST_F(EditActionsTest, WithNoPageActiveEachActionNamesItselfInABox) {
+    struct Case { int command; const char* text; };
+    const Case cases[] = {
+        {IDM_EditUndo1, "Unknown Page. Cannot perform Undo operation."},
+        {IDM_EditCut1, "Unknown Page. Cannot perform Cut operation."},
+        {IDM_EditCopy1, "Unknown Page. Cannot perform Copy operation."},
+        {IDM_EditPaste1, "Unknown Page. Cannot perform Paste operation."},
+        {IDM_EditDelete1, "Unknown Page. Cannot perform Delete operation."},
+        {IDM_EditSelectAll1, "Unknown Page. Cannot perform Select All operation."},
+    };
+    auto& f = Form();
+    f.EditLockTitle.SetText("kept");
+    for (const Case& c : cases) {
+        Boxes().Clear();
+        FocusOn(f.ButtonCancel);
+        f.PageControl1.SetActivePageIndex(-1);
+        ASSERT_EQ(f.ActivePage(), Page::None);
+        Boxes().AnswerBox(qv::ui::BoxAnswer::Ok);
+        f.RunCommand(c.command);
+        ASSERT_EQ(Boxes().Boxes().size(), 1u) << c.text;
+        EXPECT_EQ(Boxes().Boxes()[0].kind, qv::ui::BoxKind::Information);
+        EXPECT_EQ(Boxes().Boxes()[0].text, c.text);
+    }
+    EXPECT_EQ(f.EditLockTitle.Text(), "kept");
+}
+
+}  // namespace
+}  // namespace qvtest

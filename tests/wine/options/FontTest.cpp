@@ -1,0 +1,109 @@
+// The Options menu's Font command: only Apply sets and stores the window's font; the
+// dialog remembers the last choice from one opening to the next.
+#include "support/MainWindowFixture.h"
+
+#include "resources/ResourceIds.h"
+
+namespace qvtest {
+namespace {
+
+using qv::ui::FontChoice;
+
+FontChoice Font(const char* name, int size, bool bold = false, bool italic = false, bool underline = false) {
+    FontChoice font;
+    font.name = name;
+    font.size = size;
+    font.bold = bold;
+    font.italic = italic;
+    font.underline = underline;
+    return font;
+}
+
+void ExpectFont(const FontChoice& actual, const FontChoice& expected) {
+    EXPECT_EQ(actual.name, expected.name);
+    EXPECT_EQ(actual.size, expected.size);
+    EXPECT_EQ(actual.bold, expected.bold);
+    EXPECT_EQ(actual.italic, expected.italic);
+    EXPECT_EQ(actual.underline, expected.underline);
+    EXPECT_EQ(actual.strikeout, expected.strikeout);
+}
+
+TEST_F(MainWindowTest, ApplySetsTheWindowsFontAndItsOwnFontCopiesAndStoresIt) {
+    Start();
+    auto& form = Form();
+    const qv::ui::FontSpec notesFont = form.MemoNotes.CurrentFont();
+    Boxes().ScriptFontDialog({Font("Arial", 10, false, true)}, false);
+    PressKey('F', true, true);
+
+    ASSERT_EQ(Boxes().FontDialogs().size(), 1u);
+    const auto& request = Boxes().FontDialogs()[0];
+    EXPECT_EQ(request.minSize, 8);
+    EXPECT_EQ(request.maxSize, 12);
+    ExpectFont(request.font, Font("MS Sans Serif", 8));
+
+    const qv::ui::FontSpec& font = form.windowFont;
+    EXPECT_EQ(font.name, "Arial");
+    EXPECT_EQ(font.size, 10);
+    EXPECT_TRUE(font.italic);
+    EXPECT_FALSE(font.bold);
+    EXPECT_EQ(form.EditLockCallingProgram.CurrentFont(), font);
+    EXPECT_EQ(form.ButtonOK.CurrentFont(), font);
+    for (const qv::ui::Control* memo : {&form.MemoMessages, &form.MemoLockBatchFile}) {
+        EXPECT_TRUE(memo->HasOwnFont());
+        EXPECT_EQ(memo->CurrentFont(), font);
+    }
+    qv::ui::FontSpec messageFont = font;
+    messageFont.color = qv::ui::kMaroon;
+    EXPECT_EQ(form.LabelMessage.CurrentFont(), messageFont);
+    EXPECT_EQ(form.MemoNotes.CurrentFont(), notesFont);  // a font of its own stays
+
+    EXPECT_EQ(ReadSetting("Options\\Fonts", "FontName"), "Arial");
+    EXPECT_EQ(ReadSetting("Options\\Fonts", "FontSize"), "10");
+    EXPECT_EQ(ReadSetting("Options\\Fonts", "FontStyleItalic"), "-1");
+    for (const char* name : {"FontStyleBold", "FontStyleUnderline", "FontStyleStrikeout"})
+        EXPECT_EQ(ReadSetting("Options\\Fonts", name), "0") << name;
+
+    // The next start reads the stored font back.
+    CloseWindow();
+    Start();
+    EXPECT_EQ(Form().windowFont.name, "Arial");
+    EXPECT_EQ(Form().windowFont.size, 10);
+    EXPECT_TRUE(Form().windowFont.italic);
+}
+
+TEST_F(MainWindowTest, OkWithoutApplyChangesNothingButTheNextOpeningShowsTheChoice) {
+    Start();
+    const qv::ui::FontSpec before = Form().windowFont;
+    Boxes().ScriptFontDialog({}, true, Font("Arial", 12, true));
+    Form().RunCommand(IDM_ActionFont);
+    EXPECT_EQ(Form().windowFont, before);
+    EXPECT_EQ(Form().MemoMessages.CurrentFont(), before);
+    EXPECT_FALSE(ReadSetting("Options\\Fonts", "FontSize"));
+    EXPECT_FALSE(ReadSetting("Options\\Fonts", "FontName"));
+
+    Boxes().ScriptFontDialog({}, false);
+    Form().RunCommand(IDM_ActionFont);
+    ASSERT_EQ(Boxes().FontDialogs().size(), 2u);
+    ExpectFont(Boxes().FontDialogs()[1].font, Font("Arial", 12, true));
+}
+
+TEST_F(MainWindowTest, EachApplyCountsAndTheLastAppliedFontOpensTheNextDialogAfterCancel) {
+    Start();
+    Boxes().ScriptFontDialog({Font("Arial", 12, true), Font("Courier New", 9, false, false, true)}, false);
+    Form().RunCommand(IDM_ActionFont);
+    EXPECT_EQ(Form().windowFont.name, "Courier New");
+    EXPECT_EQ(Form().windowFont.size, 9);
+    EXPECT_FALSE(Form().windowFont.bold);
+    EXPECT_TRUE(Form().windowFont.underline);
+    EXPECT_EQ(ReadSetting("Options\\Fonts", "FontSize"), "9");
+    EXPECT_EQ(ReadSetting("Options\\Fonts", "FontStyleBold"), "0");
+    EXPECT_EQ(ReadSetting("Options\\Fonts", "FontStyleUnderline"), "-1");
+
+    Boxes().ScriptFontDialog({}, false);
+    Form().RunCommand(IDM_ActionFont);
+    ASSERT_EQ(Boxes().FontDialogs().size(), 2u);
+    ExpectFont(Boxes().FontDialogs()[1].font, Font("Courier New", 9, false, false, true));
+}
+
+}  // namespace
+}  // namespace qvtest
