@@ -13,6 +13,7 @@
 #include "FakeMapiRecord.h"
 #include "FakeTvqvlRecord.h"
 #include "resources/ResourceIds.h"
+#include "support/FakeStarts.h"
 #include "support/MainWindowFixture.h"
 #include "workbench/ui/HelpHandlers.h"
 
@@ -128,16 +129,6 @@ protected:
         Form().browserChoice = browserChoice;
     }
 
-    // The starts a fake has recorded, once there are `count` of them (or after ten seconds).
-    static std::vector<FakeTvqvlStart> WaitForStarts(const std::string& recordFile, std::size_t count) {
-        std::vector<FakeTvqvlStart> starts;
-        for (int waited = 0; waited < 10000; waited += 20) {
-            starts = ParseFakeTvqvlRecords(ReadWholeFile(recordFile));
-            if (starts.size() >= count) break;
-            Sleep(20);
-        }
-        return starts;
-    }
     // The starts after a grace period in which a late start would have written its record.
     static std::vector<FakeTvqvlStart> StartsAfterGrace(const std::string& recordFile) {
         Sleep(300);

@@ -28,6 +28,11 @@ private:
 };
 
 std::string ReadWholeFile(const std::string& path);
+
+// The clipboard's plain text ("<clipboard not open>" when it cannot be opened), and
+// setting it. Tests that use the clipboard hold the CTest lock "clipboard".
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace qvtest

@@ -6,6 +6,7 @@
 
 #include "FakeTvqvlRecord.h"
 #include "core/Text.h"
+#include "support/FakeStarts.h"
 #include "support/MainWindowFixture.h"
 #include "workbench/model/samplecode/SampleCode.h"
 
@@ -90,16 +91,6 @@ protected:
     std::string LockRecordFile() const { return Folder() + "\\tvqvl-starts.txt"; }
     std::string CallerRecordFile() const { return Folder() + "\\caller-starts.txt"; }
 
-    // The starts a fake has recorded, once there are `count` of them (or after ten seconds).
-    static std::vector<FakeTvqvlStart> WaitForStarts(const std::string& recordFile, std::size_t count) {
-        std::vector<FakeTvqvlStart> starts;
-        for (int waited = 0; waited < 10000; waited += 20) {
-            starts = ParseFakeTvqvlRecords(ReadWholeFile(recordFile));
-            if (starts.size() >= count) break;
-            Sleep(20);
-        }
-        return starts;
-    }
 
     // Makes LoadLibraryA("TVQVCRC.DLL") find the given library (none for nullptr) and
     // nothing else: the test executable's own folder holds none.

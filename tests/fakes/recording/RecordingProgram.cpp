@@ -1,20 +1,22 @@
-// The fake TVQVL.EXE: appends one record of its start to the file named by
-// QV_FAKE_RECORD (format in FakeTvqvlRecord.h) and exits with 0.  A GUI program
-// like the real one, so that starting it opens no console.
+// A stand-in for a program outside the system (the runtime screen program, a calling
+// program, a browser): appends one record of its start to the file named by the
+// environment variable QV_RECORD_VARIABLE (set at build time) and exits with 0. The
+// record has the format of FakeTvqvlRecord.h: "cmdline:" + GetCommandLineA() CR LF,
+// "cwd:" + folder CR LF. A GUI program, so that starting it opens no console.
 #include <windows.h>
 
 #include <string>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     char recordPath[MAX_PATH];
-    DWORD length = GetEnvironmentVariableA("QV_FAKE_RECORD", recordPath, sizeof recordPath);
+    DWORD length = GetEnvironmentVariableA(QV_RECORD_VARIABLE, recordPath, sizeof recordPath);
     if (length == 0 || length >= sizeof recordPath) return 0;
 
     char folder[MAX_PATH] = {};
     GetCurrentDirectoryA(sizeof folder, folder);
     std::string record = std::string("cmdline:") + GetCommandLineA() + "\r\ncwd:" + folder + "\r\n";
 
-    // Several starts may append at once: share the file and write each record in one call.
+    // Write each record in one call, retrying while another start holds the file.
     for (int attempt = 0; attempt < 100; ++attempt) {
         HANDLE file = CreateFileA(recordPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
