@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "workbench/ui/FormQuorvaneArtificerDialog.h"
+#include "workbench/ui/ProjectFormFields.h"
 
 namespace qv::ui {
 
@@ -24,34 +25,7 @@ bool PutTextOnClipboard(HWND owner, const std::string& text) {
     return placed;
 }
 
-LockPage LockWorkbenchAdapter::ReadLockPage() {
-    TFormQuorvaneArtificer& f = form_;
-    LockPage page;
-    page.callingProgram = f.EditLockCallingProgram.Text();
-    page.title = f.EditLockTitle.Text();
-    page.productName = f.EditLockProductName.Text();
-    page.price = f.EditLockPrice.Text();
-    page.url = f.EditLockURL.Text();
-    page.secure = f.CheckBoxLockSecure.Checked();
-    page.urlHelp = f.EditLockURLHelp.Text();
-    page.email = f.EditLockEmail.Text();
-    page.contactName = f.EditLockContactName.Text();
-    page.splashScreen = f.RadioGroupSplashScreen.ItemIndex();
-    page.splashDelay = f.EditLockSplashScreenDelay.Text();
-    page.image = f.RadioGroupImage.ItemIndex();
-    page.splashShape = f.RadioGroupSplashShape.ItemIndex();
-    page.formColor = f.ComboBoxLockFormColor.Text();
-    page.formColorIndex = f.ComboBoxLockFormColor.ItemIndex();
-    page.fontName = f.ComboBoxLockFontName.Text();
-    page.fontNameIndex = f.ComboBoxLockFontName.ItemIndex();
-    page.fontSize = f.ComboBoxLockFontSize.Text();
-    page.fontSizeIndex = f.ComboBoxLockFontSize.ItemIndex();
-    page.bevelInner = f.RadioGroupLockBevelInner.ItemIndex();
-    page.bevelOuter = f.RadioGroupLockBevelOuter.ItemIndex();
-    page.bevelWidth = f.RadioGroupLockBevelWidth.ItemIndex();
-    page.generated = f.EditGeneratedLockParameters.Text();
-    return page;
-}
+LockPage LockWorkbenchAdapter::ReadLockPage() { return LockPageFromForm(form_); }
 
 void LockWorkbenchAdapter::ShowDesignSelection(const LockPage& page) {
     const std::pair<ComboBox*, int> selections[] = {{&form_.ComboBoxLockFormColor, page.formColorIndex},

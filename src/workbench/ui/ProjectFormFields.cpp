@@ -127,6 +127,10 @@ LockPage LockPageFromForm(const TFormQuorvaneArtificer& form) {
         case FieldKind::MemoLine: break;
         }
     }
+    // The design combo boxes' selected items (the keyed lines carry their texts only).
+    lock.formColorIndex = form.ComboBoxLockFormColor.ItemIndex();
+    lock.fontNameIndex = form.ComboBoxLockFontName.ItemIndex();
+    lock.fontSizeIndex = form.ComboBoxLockFontSize.ItemIndex();
     return lock;
 }
 

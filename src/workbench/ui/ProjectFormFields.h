@@ -14,7 +14,8 @@ namespace qv::ui {
 
 class TFormQuorvaneArtificer;
 
-// The Lock page fields that its file keys store.
+// Every value of the Lock page: the fields its file keys store and the design combo
+// boxes' selected items. The generation reads the page through it too.
 LockPage LockPageFromForm(const TFormQuorvaneArtificer& form);
 // Every field and memo that a whole-project file holds.
 WholeProject WholeProjectFromForm(const TFormQuorvaneArtificer& form);
