@@ -17,7 +17,18 @@ void PageControl::AddPage(const std::string& caption, HWND page) {
 int PageControl::ActivePageIndex() const { return static_cast<int>(SendMessageA(hwnd_, TCM_GETCURSEL, 0, 0)); }
 
 void PageControl::ShowOnly(int index) {
-    for (int i = 0; i < PageCount(); ++i) ShowWindow(pages_[static_cast<std::size_t>(i)], i == index ? SW_SHOW : SW_HIDE);
+    HWND focus = GetFocus();
+    bool focusHidden = false;
+    for (int i = 0; i < PageCount(); ++i) {
+        HWND page = pages_[static_cast<std::size_t>(i)];
+        if (i == index) continue;
+        if (focus && IsChild(page, focus)) focusHidden = true;
+        ShowWindow(page, SW_HIDE);
+    }
+    if (index >= 0 && index < PageCount()) ShowWindow(pages_[static_cast<std::size_t>(index)], SW_SHOW);
+    // A control on a page that went out of sight keeps no keys: the page control takes
+    // the focus, as a click on a tab gives it, so the field's exit check runs.
+    if (focusHidden) Focus();
 }
 
 void PageControl::SetActivePageIndex(int index) {

@@ -7,7 +7,7 @@ FontCache::~FontCache() {
 }
 
 HFONT FontCache::Get(const FontSpec& wanted) {
-    Key key{wanted.name, wanted.size, wanted.pixelHeight, wanted.bold, wanted.italic, wanted.underline, wanted.strikeout};
+    Key key = wanted.Key();
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
     HDC screen = GetDC(nullptr);
@@ -20,6 +20,7 @@ HFONT FontCache::Get(const FontSpec& wanted) {
     lf.lfUnderline = wanted.underline;
     lf.lfStrikeOut = wanted.strikeout;
     lf.lfCharSet = DEFAULT_CHARSET;
+    if (wanted.fixedPitch) lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
     lstrcpynA(lf.lfFaceName, wanted.name.c_str(), LF_FACESIZE);
     HFONT font = CreateFontIndirectA(&lf);
     fonts_.emplace(key, font);

@@ -68,12 +68,7 @@ void TFormQuorvaneArtificer::FormCreate() {
     // The sample-code language (a change of the choice stores it)
     RadioGroupToolsLanguage.SetItemIndex(LoadInteger(settings::kLanguage));
 
-    // The fonts of the message log, the batch file and the message line
-    MemoLockBatchFile.SetOwnFont(windowFont);
-    MemoMessages.SetOwnFont(windowFont);
-    FontSpec messageFont = windowFont;
-    messageFont.color = kMaroon;
-    LabelMessage.SetOwnFont(messageFont);
+    CopyWindowFontToLogAndMessageLine();
 
     LockScreenOK = false;
     printFlag = false;

@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "controls/Interaction.h"
 #include "controls/MenuShortcuts.h"
 #include "workbench/ui/HelpHandlers.h"
@@ -21,7 +23,19 @@ namespace qv::ui {
 namespace {
 
 constexpr const char* kFrameClass = "TFormQuorvaneArtificer";
-constexpr int kBottomPanelHeight = 58;
+constexpr int kBottomPanelHeight = 58;  // with a message line of the design font
+constexpr int kMessageLineHeight = 16;
+
+// The height of one line of the window's text in its font.
+int LineHeightOf(HWND window) {
+    HDC dc = GetDC(window);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return metrics.tmHeight;
+}
 
 struct PageTemplate {
     int templateId;
@@ -133,6 +147,12 @@ HWND TFormQuorvaneArtificer::PageDialog(Page page) const { return pages_.at(stat
 void TFormQuorvaneArtificer::Show(int showCommand) {
     if (centreOnShow_) WindowPlacement(frame_).CentreOnDesktop();
     ShowWindow(frame_, minimisedAtStart_ ? SW_SHOWMINIMIZED : showCommand);
+    // A box during creation left the hidden window active, so showing it brings no
+    // activation of its own: the first activation runs here then.
+    if (!activatedOnce_ && GetActiveWindow() == frame_) {
+        activatedOnce_ = true;
+        Guarded([this] { FormActivate(); });
+    }
     UpdateWindow(frame_);
 }
 
@@ -141,6 +161,7 @@ bool TFormQuorvaneArtificer::PreTranslate(MSG& message) {
     for (HWND own : modelessWindows_)
         if (message.hwnd && (message.hwnd == own || IsChild(own, message.hwnd))) return IsDialogMessageA(own, &message) != FALSE;
     bool ours = message.hwnd == frame_ || IsChild(frame_, message.hwnd);
+    if (ours && message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) KeepKeysOnAVisibleControl(message);
     if (ours && OnShortCut && (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)) {
         bool handled = false;
         Guarded([&] { OnShortCut(message.wParam, handled); });
@@ -186,17 +207,30 @@ LRESULT TFormQuorvaneArtificer::FrameMessage(UINT message, WPARAM wParam, LPARAM
     }
     case WM_SIZE:
         LayoutClient();
+        // Restored from an icon while active: the keys go to the active control again.
+        if (wParam != SIZE_MINIMIZED && GetActiveWindow() == window && !GetFocus()) RestoreFocus();
         return 0;
     case WM_ACTIVATE: {
-        // The default handling moves the focus; the activation handler then places it.
-        LRESULT result = DefWindowProcA(window, message, wParam, lParam);
-        if (LOWORD(wParam) == WA_INACTIVE) return result;
+        // The window keeps its active control while another window is active and gives
+        // it the focus back on its return (the default handling would focus the frame,
+        // where no key reaches a control). The activation handler then places it by its
+        // own rules. A window not yet shown (a box during creation) is not activated.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            RememberFocus();
+            return 0;
+        }
+        if (!HIWORD(wParam)) RestoreFocus();
+        if (!IsWindowVisible(window)) return 0;
         if (!activatedOnce_ || IsOwnModelessWindow(reinterpret_cast<HWND>(lParam))) {
             activatedOnce_ = true;
             Guarded([this] { FormActivate(); });
         }
-        return result;
+        return 0;
     }
+    case WM_SETFOCUS:
+        // The frame itself takes no keys: the focus goes on to the active control.
+        RestoreFocus();
+        return 0;
     case WM_COMMAND:
         if (lParam == 0) {
             int id = LOWORD(wParam);
@@ -261,6 +295,33 @@ INT_PTR TFormQuorvaneArtificer::ChildDialogMessage(HWND dialog, UINT message, WP
     return FALSE;
 }
 
+void TFormQuorvaneArtificer::KeepKeysOnAVisibleControl(MSG& message) {
+    // The dialog navigation walks the controls from the focused one; started from a
+    // control out of sight it may never come round again. Keys go to a visible control.
+    HWND focus = GetFocus();
+    if (!focus || !IsChild(frame_, focus) || (IsWindowVisible(focus) && IsWindowEnabled(focus))) return;
+    focusOnReturn_ = nullptr;
+    RestoreFocus();
+    if (message.hwnd == focus) message.hwnd = GetFocus();
+}
+
+void TFormQuorvaneArtificer::RememberFocus() {
+    HWND focus = GetFocus();
+    if (focus && IsChild(frame_, focus)) focusOnReturn_ = focus;
+}
+
+void TFormQuorvaneArtificer::RestoreFocus() {
+    HWND target = focusOnReturn_;
+    const bool usable = target && IsChild(frame_, target) && IsWindowVisible(target) && IsWindowEnabled(target);
+    if (!usable) {
+        // The control went away or out of sight meanwhile: the page's own field takes it.
+        Control* pageTarget = FocusTargetOf(ActivePage());
+        target = pageTarget && pageTarget->Visible() && pageTarget->Enabled() ? pageTarget->Handle()
+                                                                              : PageControl1.Handle();
+    }
+    if (GetFocus() != target) SetFocus(target);
+}
+
 void TFormQuorvaneArtificer::LayoutClient() {
     if (!frame_ || !client_) return;
     RECT area;
@@ -271,17 +332,30 @@ void TFormQuorvaneArtificer::LayoutClient() {
     RECT status;
     GetWindowRect(StatusBar1.Handle(), &status);
     int statusHeight = status.bottom - status.top;
-    int panelTop = height - statusHeight - kBottomPanelHeight;
+    // The message line is one line of its font; the panel grows with it.
+    const int lineHeight = std::max(kMessageLineHeight, LineHeightOf(LabelMessage.Handle()));
+    const int panelHeight = kBottomPanelHeight - kMessageLineHeight + lineHeight;
+    int panelTop = height - statusHeight - panelHeight;
     MoveWindow(PageControl1.Handle(), 0, 0, width, panelTop, TRUE);
     PageControl1.LayoutPages();
-    MoveWindow(LabelMessage.Handle(), 8, panelTop + 6, width - 16, 16, TRUE);
-    MoveWindow(ButtonOK.Handle(), width - 184, panelTop + 26, 84, 25, TRUE);
-    MoveWindow(ButtonCancel.Handle(), width - 92, panelTop + 26, 84, 25, TRUE);
+    MoveWindow(LabelMessage.Handle(), 8, panelTop + 6, width - 16, lineHeight, TRUE);
+    const int buttonTop = panelTop + 10 + lineHeight;
+    MoveWindow(ButtonOK.Handle(), width - 184, buttonTop, 84, 25, TRUE);
+    MoveWindow(ButtonCancel.Handle(), width - 92, buttonTop, 84, 25, TRUE);
 }
 
 void TFormQuorvaneArtificer::ApplyWindowFontToControls() {
     for (Control* control : AllControls()) control->ApplyWindowFont(windowFont);
     if (ActivePage() == Page::QuickStart) ApplyQuickStartFontSize();
+}
+
+void TFormQuorvaneArtificer::CopyWindowFontToLogAndMessageLine() {
+    MemoLockBatchFile.SetOwnFont(windowFont);
+    MemoMessages.SetOwnFont(windowFont);
+    FontSpec messageFont = windowFont;
+    messageFont.color = kMaroon;
+    LabelMessage.SetOwnFont(messageFont);
+    LayoutClient();
 }
 
 void TFormQuorvaneArtificer::ApplyQuickStartFontSize() {

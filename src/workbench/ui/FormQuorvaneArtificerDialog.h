@@ -111,6 +111,9 @@ public:
     std::string HintOf(const Control& control) const;
     // Gives every control that follows the window's font a copy of windowFont.
     void ApplyWindowFontToControls();
+    // Gives the batch file page, the message log and the message line (maroon) a copy of
+    // the window's font; the message line's height follows it.
+    void CopyWindowFontToLogAndMessageLine();
 
     std::string settingsBaseKey;
     int browserChoice = 1;
@@ -181,6 +184,10 @@ private:
     void AddTooltip(Control& control);
     bool IsOwnModelessWindow(HWND window) const;
     void LayoutClient();
+    // The control that had the focus when another window became active, and giving it back.
+    void RememberFocus();
+    void RestoreFocus();
+    void KeepKeysOnAVisibleControl(MSG& message);
     void ApplyQuickStartFontSize();
     void MenuCommand(int id);
     Control* FocusTargetOf(Page page);
@@ -200,7 +207,8 @@ private:
     HACCEL accelerators_ = nullptr;
     HWND tooltips_ = nullptr;
     bool activatedOnce_ = false;
-    bool centreOnShow_ = false;
+    HWND focusOnReturn_ = nullptr;
+    bool centreOnShow_ = true;  // the design position: centred on the desktop
     bool minimisedAtStart_ = false;
     int closeResult_ = 0;
     bool closing_ = false;

@@ -47,9 +47,7 @@ void LockWorkbenchAdapter::ShowBatchFile(const std::vector<std::string>& lines) 
     form_.MemoBatchFile.Clear();
     for (const std::string& line : lines) form_.MemoBatchFile.AppendLine(line);
     form_.MemoLockBatchFile.Clear();
-    FontSpec font = form_.MemoLockBatchFile.CurrentFont();
-    font.name = "Courier";
-    form_.MemoLockBatchFile.SetOwnFont(font);
+    form_.MemoLockBatchFile.SetOwnFont(CourierFont(form_.MemoLockBatchFile.CurrentFont()));
     form_.MemoLockBatchFile.SetText(form_.MemoBatchFile.Text());
 }
 
@@ -76,8 +74,6 @@ void LockWorkbenchAdapter::BringForward(LockField field) {
     form_.SetActiveControl(form_.PageControl1);
     form_.SetActiveControl(FieldControl(field));
 }
-
-void LockWorkbenchAdapter::FocusField(LockField field) { form_.SetActiveControl(FieldControl(field)); }
 
 bool LockWorkbenchAdapter::IsQuickStartPageActive() { return form_.ActivePage() == Page::QuickStart; }
 

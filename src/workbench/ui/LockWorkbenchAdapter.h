@@ -28,7 +28,6 @@ public:
     void SetStatus(const std::string& text) override;
 
     void BringForward(LockField field) override;
-    void FocusField(LockField field) override;
     bool IsQuickStartPageActive() override;
 
     std::string DateTimeText() override;

@@ -34,11 +34,7 @@ void OptionsHandlers::FontDialog1Apply(const FontChoice& font) {
     windowFont.underline = font.underline;
     windowFont.strikeout = font.strikeout;
     form_.ApplyWindowFontToControls();
-    form_.MemoLockBatchFile.SetOwnFont(windowFont);
-    form_.MemoMessages.SetOwnFont(windowFont);
-    FontSpec messageFont = windowFont;
-    messageFont.color = kMaroon;
-    form_.LabelMessage.SetOwnFont(messageFont);
+    form_.CopyWindowFontToLogAndMessageLine();
 
     SaveText(settings::kFontName, windowFont.name);
     SaveInteger(settings::kFontSize, windowFont.size);

@@ -57,7 +57,12 @@ void TFormQuorvaneArtificer::RunPageAction(Page page) {
     CheckViewItem(page);
     if (page == Page::QuickStart) ApplyQuickStartFontSize();
     ShowPage(page);
-    SetActiveControl(PageControl1);
+    if (ActivePage() == page) SetActiveControl(PageControl1);
+    if (ActivePage() != page) {
+        // Leaving the field was refused: its check brought its page back with the focus in it.
+        CheckViewItem(ActivePage());
+        return;
+    }
     if (Control* target = FocusTargetOf(page)) SetActiveControl(*target);
 }
 

@@ -76,8 +76,7 @@ void ToolsPageHandlers::ButtonToolsCodeClick() {
     }
     Memo& memo = form_.MemoToolsCode;
     memo.Clear();
-    FontSpec font = memo.CurrentFont();
-    font.name = "Courier";
+    FontSpec font = CourierFont(memo.CurrentFont());
     font.size = 8;
     font.pixelHeight = 0;
     memo.SetOwnFont(font);

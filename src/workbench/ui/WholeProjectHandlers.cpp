@@ -80,9 +80,7 @@ void ProjectFileHandlers::FileOpenAll1Accept() {
     form_.projectName = name;
     ClearWithoutWordWrap(form_.MemoMessages);
     form_.MemoLockBatchFile.Clear();
-    FontSpec courier = form_.MemoLockBatchFile.CurrentFont();
-    courier.name = "Courier";
-    form_.MemoLockBatchFile.SetOwnFont(courier);
+    form_.MemoLockBatchFile.SetOwnFont(CourierFont(form_.MemoLockBatchFile.CurrentFont()));
     form_.MemoLockBatchFile.SetWordWrap(false);
     ClearWithoutWordWrap(form_.MemoNotes);
     ApplyAssignmentsToForm(form_, assignments);

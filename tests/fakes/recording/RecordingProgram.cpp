@@ -3,11 +3,35 @@
 // environment variable QV_RECORD_VARIABLE (set at build time) and exits with 0. The
 // record has the format of FakeTvqvlRecord.h: "cmdline:" + GetCommandLineA() CR LF,
 // "cwd:" + folder CR LF. A GUI program, so that starting it opens no console.
+// With QV_FAKE_FOREGROUND_MS set, it first shows a window of its own in the foreground
+// for that many milliseconds, as a browser does.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
+namespace {
+
+void ShowInForeground(int milliseconds) {
+    HWND window = CreateWindowExA(0, "Static", "fake program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(window);
+    const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+    while (GetTickCount() < end) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        Sleep(10);
+    }
+    DestroyWindow(window);
+}
+
+}  // namespace
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    char foreground[16] = {};
+    if (GetEnvironmentVariableA("QV_FAKE_FOREGROUND_MS", foreground, sizeof foreground))
+        ShowInForeground(atoi(foreground));
+
     char recordPath[MAX_PATH];
     DWORD length = GetEnvironmentVariableA(QV_RECORD_VARIABLE, recordPath, sizeof recordPath);
     if (length == 0 || length >= sizeof recordPath) return 0;

@@ -38,14 +38,15 @@ TEST(PriceExit, ClearsTheMessageLineForAValidPrice) {
     EXPECT_TRUE(wb.Events("focus").empty());
 }
 
-TEST(PriceExit, ReportsAnInvalidPriceAndHoldsTheFocus) {
+TEST(PriceExit, ReportsAnInvalidPriceAndBringsTheFieldForward) {
     qvtest::RecordingWorkbench wb;
     wb.page.price = "12.345";
-    wb.activePage = qvtest::Page::Lock;
+    wb.activePage = qvtest::Page::Messages;  // the user was on the way to another page
     qv::EditLockPriceExit(wb);
     EXPECT_EQ(wb.Events("message"),
               (Events{"", "ERROR: Price is invalid. Price must be in nnnn.nn format where n is a number."}));
-    EXPECT_EQ(wb.Events("focus"), Events{"Price"});
+    EXPECT_EQ(wb.Events("forward"), Events{"Price"});
+    EXPECT_EQ(wb.activePage, qvtest::Page::Lock);
     EXPECT_EQ(wb.page.price, "12.345");
 }
 
@@ -64,11 +65,11 @@ void PrintTo(const DelayExitCase& c, std::ostream* os) { *os << "\"" << c.delay 
 
 const DelayExitCase kDelayExitCases[] = {
     {"", {}},
-    {"12a4", {"status:Editing Splash Screen Delay", "focus:SplashDelay", std::string("message:") + kInvalidDelay,
+    {"12a4", {"status:Editing Splash Screen Delay", "forward:SplashDelay", std::string("message:") + kInvalidDelay,
               "status:"}},
-    {"-500", {"status:Editing Splash Screen Delay", "focus:SplashDelay", std::string("message:") + kInvalidDelay,
+    {"-500", {"status:Editing Splash Screen Delay", "forward:SplashDelay", std::string("message:") + kInvalidDelay,
               "status:"}},
-    {" 4000", {"status:Editing Splash Screen Delay", "focus:SplashDelay", std::string("message:") + kInvalidDelay,
+    {" 4000", {"status:Editing Splash Screen Delay", "forward:SplashDelay", std::string("message:") + kInvalidDelay,
                "status:"}},
     {"0500", {"status:Editing Splash Screen Delay", "message:", std::string("message:") + kTooShort, "status:"}},
     {"999", {"status:Editing Splash Screen Delay", "message:", std::string("message:") + kTooShort, "status:"}},

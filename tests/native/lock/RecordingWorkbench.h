@@ -88,10 +88,6 @@ public:
         focused = FieldName(field);
         events.push_back(std::string("forward:") + FieldName(field));
     }
-    void FocusField(qv::LockField field) override {
-        focused = FieldName(field);
-        events.push_back(std::string("focus:") + FieldName(field));
-    }
     bool IsQuickStartPageActive() override { return activePage == Page::QuickStart; }
     std::string DateTimeText() override {
         events.push_back("date");

@@ -130,7 +130,7 @@ void EditLockPriceExit(LockWorkbench& workbench) {
     workbench.SetMessageLine("");
     if (IsValidLockPrice(workbench.ReadLockPage().price)) return;
     workbench.SetMessageLine("ERROR: Price is invalid. Price must be in nnnn.nn format where n is a number.");
-    workbench.FocusField(LockField::Price);
+    workbench.BringForward(LockField::Price);
 }
 
 void EditLockSplashScreenDelayExit(LockWorkbench& workbench) {
@@ -138,7 +138,7 @@ void EditLockSplashScreenDelayExit(LockWorkbench& workbench) {
     if (delay.empty()) return;
     workbench.SetStatus("Editing Splash Screen Delay");
     if (!HoldsOnlyDigits(delay)) {
-        workbench.FocusField(LockField::SplashDelay);
+        workbench.BringForward(LockField::SplashDelay);
         workbench.SetMessageLine("ERROR: Invalid delay - must be number between 1000 and 8000");
     } else {
         workbench.SetMessageLine("");

@@ -50,10 +50,9 @@ public:
 
     // Brings a field forward: selects the Lock page in the page control, makes the page
     // control and then the field the window's active control, and focuses the field.
-    // Afterwards the Lock page is the active page.
+    // Afterwards the Lock page is the active page. The checks that hold the focus on a
+    // field bring it forward too: a field takes the focus only where it can be seen.
     virtual void BringForward(LockField field) = 0;
-    // Makes the field the window's active control and focuses it; the page stays.
-    virtual void FocusField(LockField field) = 0;
     // Whether the Quick Start page is the page control's current page right now.
     virtual bool IsQuickStartPageActive() = 0;
 

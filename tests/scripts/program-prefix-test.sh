@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The program started by scripts/run.sh never shares a build tree's Wine prefix.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+
+own=$(env -u WINEPREFIX -u XDG_DATA_HOME HOME="$home" bash "$root/scripts/program-prefix.sh")
+[ "$own" = "$home/.local/share/quorvane-artificer/wineprefix" ] || fail "own prefix is $own"
+test_prefix=$(. "$root/scripts/wine-env.sh" "$home" && echo "$WINEPREFIX")
+[ "$own" != "$test_prefix" ] || fail "the program shares the tests' prefix $test_prefix"
+case "$own" in "$root"/*) fail "the program's prefix $own lies in the source tree" ;; esac
+
+data=$(env -u WINEPREFIX HOME="$home" XDG_DATA_HOME="$home/data" bash "$root/scripts/program-prefix.sh")
+[ "$data" = "$home/data/quorvane-artificer/wineprefix" ] || fail "XDG_DATA_HOME ignored: $data"
+
+users=$(WINEPREFIX="$home/mine" bash "$root/scripts/program-prefix.sh")
+[ "$users" = "$home/mine" ] || fail "the user's WINEPREFIX ignored: $users"
+
+grep -q 'program-prefix.sh' "$root/scripts/run.sh" || fail "run.sh does not take its prefix from program-prefix.sh"
+! grep -q 'wine-env.sh\|wine-prefix.sh' "$root/scripts/run.sh" || fail "run.sh uses a build tree's prefix"
+echo "program prefix: ok"
