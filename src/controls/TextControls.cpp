@@ -25,11 +25,43 @@ bool Edit::HasSelection() const {
     return end > start;
 }
 
+namespace {
+
+// The edit control refuses to undo in a read-only field; the field is writable for
+// the one undo and read-only again afterwards.
+class WritableForOneUndo {
+public:
+    explicit WritableForOneUndo(HWND edit)
+        : edit_(edit), readOnly_((GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) != 0) {
+        if (readOnly_) SendMessageA(edit_, EM_SETREADONLY, FALSE, 0);
+    }
+    ~WritableForOneUndo() {
+        if (readOnly_) SendMessageA(edit_, EM_SETREADONLY, TRUE, 0);
+    }
+    WritableForOneUndo(const WritableForOneUndo&) = delete;
+    WritableForOneUndo& operator=(const WritableForOneUndo&) = delete;
+
+private:
+    HWND edit_;
+    bool readOnly_;
+};
+
+}  // namespace
+
 void Edit::SelectAll() { SendMessageA(hwnd_, EM_SETSEL, 0, -1); }
 void Edit::Cut() { SendMessageA(hwnd_, WM_CUT, 0, 0); }
 void Edit::Copy() { SendMessageA(hwnd_, WM_COPY, 0, 0); }
 void Edit::Paste() { SendMessageA(hwnd_, WM_PASTE, 0, 0); }
-void Edit::Undo() { SendMessageA(hwnd_, EM_UNDO, 0, 0); }
+
+void Edit::EraseSelection() {
+    // The edit control takes this replacement in a read-only field too.
+    SendMessageA(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(""));
+}
+
+void Edit::Undo() {
+    WritableForOneUndo writable(hwnd_);
+    SendMessageA(hwnd_, EM_UNDO, 0, 0);
+}
 bool Edit::CanUndo() const { return SendMessageA(hwnd_, EM_CANUNDO, 0, 0) != 0; }
 bool Edit::Modified() const { return SendMessageA(hwnd_, EM_GETMODIFY, 0, 0) != 0; }
 

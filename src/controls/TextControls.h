@@ -17,6 +17,10 @@ public:
     void Cut();
     void Copy();
     void Paste();
+    // Erases the selection as an edit the control can undo; read-only fields too.
+    void EraseSelection();
+    // Undoes the control's last change. In a read-only field that change can only be an
+    // erased selection (code sets texts without undo), which this takes back as well.
     void Undo();
     bool CanUndo() const;
     bool Modified() const;

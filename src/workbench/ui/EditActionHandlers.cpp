@@ -167,8 +167,8 @@ void EditActionHandlers::EditPaste1Execute() {
 }
 
 void EditActionHandlers::EditDelete1Execute() {
-    // The whole text goes, not just the selection, read-only fields included.
-    ApplyToTarget("Delete", [](Edit& target) { target.SetText(""); });
+    // The selection goes, read-only fields included, and Undo brings it back.
+    ApplyToTarget("Delete", [](Edit& target) { target.EraseSelection(); });
 }
 
 void EditActionHandlers::EditSelectAll1Execute() {

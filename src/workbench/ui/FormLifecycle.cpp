@@ -39,14 +39,17 @@ void TFormQuorvaneArtificer::FormCreate() {
     browserChoice = GetBrowser();
     startupPageFlag = LoadBoolean(settings::kQuickStart);
 
-    // Folders, the first-run rule and the drive placeholder
-    std::string* const folders[] = {&applicationFolder, &initialFolder, &currentFolder, &projectFolder};
-    for (std::size_t i = 0; i < std::size(folders); ++i) *folders[i] = LoadText(settings::kFoldersLoadOrder[i]);
+    // Folders, the first-run rule and the drive placeholder. The window takes them only
+    // once all four are read and resolved.
+    std::string folders[std::size(settings::kFoldersLoadOrder)];
+    for (std::size_t i = 0; i < std::size(folders); ++i) folders[i] = LoadText(settings::kFoldersLoadOrder[i]);
     const std::string directory = ProcessCurrentDirectory();
     for (std::size_t i = 0; i < std::size(folders); ++i)
-        if (settings::ApplyFirstRunRule(*folders[i], directory))
-            SaveText(settings::kFoldersLoadOrder[i], *folders[i], settings::kPathSlash);
-    for (std::string* folder : folders) *folder = settings::ResolvePlaceholder(*folder, directory);
+        if (settings::ApplyFirstRunRule(folders[i], directory))
+            SaveText(settings::kFoldersLoadOrder[i], folders[i], settings::kPathSlash);
+    std::string* const fields[] = {&applicationFolder, &initialFolder, &currentFolder, &projectFolder};
+    for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = settings::ResolvePlaceholder(folders[i], directory);
+    foldersReadAtStart_ = true;
 
     // The design lists
     ComboBoxLockFormColor.SetItemsFrom(kLockFormColors);
@@ -87,6 +90,7 @@ void TFormQuorvaneArtificer::FormCreate() {
         minimisedAtStart_ = true;
     }
     windowStateString = state;
+    windowStateReadAtStart_ = true;
 
     LoadParameters();
     PageControl1Change();
@@ -134,9 +138,14 @@ void TFormQuorvaneArtificer::RegistrySave() {
     WindowPlacement placement(frame_);
     const std::string state = placement.StateText();
     const std::string* const folders[] = {&currentFolder, &initialFolder, &applicationFolder, &projectFolder};
-    for (std::size_t i = 0; i < std::size(folders); ++i)
+    for (std::size_t i = 0; i < std::size(folders); ++i) {
+        // A folder start-up never read is still empty until the user gives it a value.
+        if (!foldersReadAtStart_ && folders[i]->empty()) continue;
         if (auto stored = settings::FolderToStoreAtClose(*folders[i]))
             SaveText(settings::kFoldersSaveOrder[i], *stored, settings::kPath);
+    }
+    // Unread, the window state is the one start-up left ("Maximized") until the user changes it.
+    if (!windowStateReadAtStart_ && state == windowStateString) return;
     SaveText(settings::kWindowState, state);
     if (state == settings::kStateMaximized) return;
     RECT panel{};

@@ -216,6 +216,10 @@ private:
     std::map<int, std::function<void()>> commands_;
     std::vector<std::unique_ptr<Label>> headings_;
     std::vector<HWND> modelessWindows_;  // the program's own modeless windows (Settings dialogs)
+    // What start-up read before an error could end it: the close writes back no setting
+    // that start-up never read, unless the user has changed it since.
+    bool foldersReadAtStart_ = false;
+    bool windowStateReadAtStart_ = false;
 };
 
 }  // namespace qv::ui

@@ -67,23 +67,44 @@ const FieldCase kFields[] = {
     {"EditQuickStartURL", Page::QuickStart, &F::EditQuickStartURL},
 };
 
-TEST_F(EditActionsTest, DelEmptiesAFieldWithASelectionAndLeavesOneWithout) {
+TEST_F(EditActionsTest, DelErasesOnlyTheSelectionUndoablyAndLeavesAFieldWithoutOne) {
     for (const FieldCase& c : kFields) {
         Edit& field = Form().*c.field;
+        const bool readOnly = field.ReadOnly();
         Prepare(c.page, field, "abc");
         Select(field, 1, 1);
         PressKey(VK_DELETE);
         EXPECT_EQ(field.Text(), "abc") << c.name << ": the key reached the field";
         Select(field, 1, 2);
         PressKey(VK_DELETE);
-        EXPECT_EQ(field.Text(), "") << c.name;
+        EXPECT_EQ(field.Text(), "ac") << c.name;
+        // The control's own undo brings the character back, read-only fields included.
+        PressKey('Z', true);
+        EXPECT_EQ(field.Text(), "abc") << c.name;
+        EXPECT_EQ(field.ReadOnly(), readOnly) << c.name;
     }
     // The Tools page's sample code memo is a field like the others there.
     Prepare(Page::Tools, Form().MemoToolsCode, "line one\r\nline two");
     Select(Form().MemoToolsCode, 5, 8);
     PressKey(VK_DELETE);
-    EXPECT_EQ(Form().MemoToolsCode.Text(), "");
+    EXPECT_EQ(Form().MemoToolsCode.Text(), "line \r\nline two");
+    PressKey('Z', true);
+    EXPECT_EQ(Form().MemoToolsCode.Text(), "line one\r\nline two");
+    EXPECT_TRUE(Form().MemoToolsCode.ReadOnly());
     EXPECT_TRUE(Boxes().Boxes().empty());
+}
+
+TEST_F(EditActionsTest, DeleteThroughTheMenuErasesOneCharacterOfALockFieldAndUndoBringsItBack) {
+    auto& f = Form();
+    Prepare(Page::Lock, f.EditLockCallingProgram, "KillerApp.exe");
+    Select(f.EditLockCallingProgram, 6, 7);
+    SendMessageA(f.Handle(), WM_COMMAND, MAKEWPARAM(IDM_EditDelete1, 0), 0);
+    EXPECT_EQ(f.EditLockCallingProgram.Text(), "Killerpp.exe");
+    EXPECT_EQ(Selection(f.EditLockCallingProgram), std::make_pair(6, 6));
+    // Undo is offered and takes the deletion back.
+    EXPECT_TRUE(ItemEnabled(OpenEditMenu(), IDM_EditUndo1));
+    SendMessageA(f.Handle(), WM_COMMAND, MAKEWPARAM(IDM_EditUndo1, 0), 0);
+    EXPECT_EQ(f.EditLockCallingProgram.Text(), "KillerApp.exe");
 }
 
 TEST_F(EditActionsTest, FieldActionsActOnlyOnTheFocusedField) {
@@ -109,7 +130,7 @@ TEST_F(EditActionsTest, FieldActionsActOnlyOnTheFocusedField) {
     // The menu commands run the same actions.
     Select(f.EditLockTitle, 0, 3);
     f.RunCommand(IDM_EditDelete1);
-    EXPECT_EQ(f.EditLockTitle.Text(), "");
+    EXPECT_EQ(f.EditLockTitle.Text(), " title");
     EXPECT_EQ(f.EditLockProductName.Text(), "product");
 }
 
@@ -156,17 +177,21 @@ TEST_F(EditActionsTest, MemoPagesActOnTheirMemoWhateverHasTheFocus) {
         PressKey('V', true);
         EXPECT_EQ(memo.Text(), "one XYtwo\r\nthree") << static_cast<int>(c.page);
 
-        // One word selected: Del empties the whole memo, with the focus in it or not.
+        // One word selected: Del erases that word, with the focus in the memo or not,
+        // and Undo brings it back.
         FocusOn(memo);
-        Select(memo, 0, 3);
+        Select(memo, 0, 4);
         PressKey(VK_DELETE);
-        EXPECT_EQ(memo.Text(), "") << static_cast<int>(c.page);
+        EXPECT_EQ(memo.Text(), "XYtwo\r\nthree") << static_cast<int>(c.page);
         memo.SetText("one two");
         Select(memo, 0, 3);
         OpenEditMenu();
         FocusOn(Form().*c.button);
         PressKey(VK_DELETE);
-        EXPECT_EQ(memo.Text(), "") << static_cast<int>(c.page);
+        EXPECT_EQ(memo.Text(), " two") << static_cast<int>(c.page);
+        FocusOn(memo);
+        PressKey('Z', true);
+        EXPECT_EQ(memo.Text(), "one two") << static_cast<int>(c.page);
     }
     EXPECT_TRUE(Boxes().Boxes().empty());
 }
@@ -216,7 +241,7 @@ TEST_F(EditActionsTest, AGrayedMenuItemDoesNotHoldBackItsKey) {
     // The menu closes; a selection is made: Del is brought up to date and runs.
     Select(f.EditLockTitle, 0, 1);
     PressKey(VK_DELETE);
-    EXPECT_EQ(f.EditLockTitle.Text(), "");
+    EXPECT_EQ(f.EditLockTitle.Text(), "bc");
 }
 
 TEST_F(EditActionsTest, WithNoPageActiveEachActionNamesItselfInABox) {

@@ -264,11 +264,11 @@ TEST_F(TvRegistryTest, AddKeyThatCannotBeCreatedRaisesWithoutABox) {
 
 TEST_F(TvRegistryTest, AWriteThePlatformRefusesRaisesFailedToSetData) {
     // Value names are limited to 16383 characters.
+    // The message quotes so long a name cut in the middle.
     const std::string name(20000, 'n');
-    EXPECT_EQ(ErrorOf([&] { TTvRegistry::SaveStringToRegistry(root.Path(), name, "x"); }),
-              "Failed to set data for '" + name + "'");
-    EXPECT_EQ(ErrorOf([&] { TTvRegistry::SaveShortToRegistry(root.Path(), name, "x"); }),
-              "Failed to set data for '" + name + "'");
+    const std::string message = "Failed to set data for '" + std::string(50, 'n') + "..." + std::string(50, 'n') + "'";
+    EXPECT_EQ(ErrorOf([&] { TTvRegistry::SaveStringToRegistry(root.Path(), name, "x"); }), message);
+    EXPECT_EQ(ErrorOf([&] { TTvRegistry::SaveShortToRegistry(root.Path(), name, "x"); }), message);
     EXPECT_EQ(qvtest::ValueCount(root.Path()), 0u);
     EXPECT_TRUE(boxes.Boxes().empty());
 }

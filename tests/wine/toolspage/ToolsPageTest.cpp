@@ -156,6 +156,37 @@ TEST_F(ToolsPageTest, CodeWithoutCommandLineKeepsTheMemoAndRefusesInTheMessageLi
     EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
+TEST_F(ToolsPageTest, VbNetCodeKeepsTheTypographicQuotesOfAContactNameInsideItsLiteral) {
+    WriteSetting("Options", "Quick Start", "0");
+    Start();
+    auto& form = Form();
+    form.EditLockCallingProgram.SetText("KillerApp.exe");
+    form.EditLockContactName.SetText("Jo \x93Killer\x94 \"B\"");
+    form.ButtonOK.Click();
+    PumpMessages();
+    const std::string commandLine = form.EditGeneratedLockParameters.Text();
+    ASSERT_NE(commandLine.find(" /NJo_\x93Killer\x94_\"B\" "), std::string::npos) << commandLine;
+
+    form.ShowPage(qv::ui::Page::Tools);
+    form.RadioGroupToolsLanguage.SetItemIndex(4);
+    form.ButtonToolsCode.Click();
+    const std::vector<std::string> lines = qv::SplitLines(form.MemoToolsCode.Text());
+    ASSERT_EQ(lines.size(), 9u);
+    // VB.NET ends a literal at any of the three double quotes unless it is doubled;
+    // Visual Basic 6 knows only the straight one.
+    std::string arguments;
+    for (char c : commandLine.substr(10)) {
+        arguments += c;
+        if (c == '"' || c == '\x93' || c == '\x94') arguments += c;
+    }
+    EXPECT_EQ(lines[6], "    NewProcess.Start(\"TVQVL.EXE\",\"" + arguments + "\")");
+    EXPECT_NE(lines[6].find("/NJo_\x93\x93Killer\x94\x94_\"\"B\"\" "), std::string::npos);
+
+    form.RadioGroupToolsLanguage.SetItemIndex(2);
+    form.ButtonToolsCode.Click();
+    EXPECT_NE(form.MemoToolsCode.Text().find("/NJo_\x93Killer\x94_\"\"B\"\" "), std::string::npos);
+}
+
 // ---- Test runs ----
 
 TEST_F(ToolsPageTest, TestLockButtonsStartTheCommandLineInTheInitialFolder) {

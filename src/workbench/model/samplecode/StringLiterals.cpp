@@ -23,6 +23,15 @@ std::string BasicStringLiteral(const std::string& text) {
     return "\"" + ReplaceAll(text, "\"", "\"\"") + "\"";
 }
 
+std::string VbNetStringLiteral(const std::string& text) {
+    std::string literal = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\x93' || c == '\x94') literal += c;
+        literal += c;
+    }
+    return literal + "\"";
+}
+
 std::string FoxProStringExpression(const std::string& text) {
     if (text.find('"') == std::string::npos) return "\"" + text + "\"";
     if (text.find('\'') == std::string::npos) return "'" + text + "'";

@@ -1,0 +1,113 @@
+// Closing after a start-up that ended early in an error: what start-up never read is
+// left as the user stored it, unless the user changed it since.
+#include "support/MainWindowFixture.h"
+
+#include <functional>
+
+#include "resources/ResourceIds.h"
+#include "settings/FormOptionsDirectoryDialog.h"
+
+namespace qvtest {
+namespace {
+
+namespace module = qv::settings::FormOptionsDirectoryDialog;
+
+struct StoredFolder {
+    const char* name;
+    const char* value;
+};
+
+const StoredFolder kStoredFolders[] = {
+    {"PathApp", "%systemroot%\\App"},
+    {"InitialDir", "G:\\Initial"},
+    {"CurrentDir", "%systemroot%\\Current"},
+    {"PathProject", "G:\\Projects"},
+};
+
+class CreationErrorCloseTest : public MainWindowTest {
+protected:
+    void StoreFoldersAndPlacement() {
+        for (const StoredFolder& folder : kStoredFolders) WriteSetting("Path", folder.name, folder.value);
+        WriteSetting("Options\\Windows", "WindowState", "Normal");
+        WriteSetting("Options\\Windows", "Top", "100");
+    }
+
+    // Starts with the creation error that `breakSetting` causes and answers its box.
+    void StartIntoError(const std::function<void()>& breakSetting, const std::string& message) {
+        breakSetting();
+        Boxes().AnswerBox(qv::ui::BoxAnswer::Ok);
+        Start();
+        ASSERT_EQ(Boxes().Boxes().size(), 1u);
+        EXPECT_EQ(Boxes().Boxes()[0].text, message);
+    }
+};
+
+TEST_F(CreationErrorCloseTest, FoldersAndWindowStateThatStartUpNeverReadKeepWhatTheUserStored) {
+    struct Case {
+        const char* name;
+        std::function<void()> breakSetting;
+        std::string message;
+        const char* unreadable;  // a folder that is itself the broken value
+    };
+    const Case cases[] = {
+        {"browser", [] { WriteDwordSetting("Options", "WebBrowser", 1); }, "Invalid data type for 'WebBrowser'",
+         nullptr},
+        {"start-up page", [] { WriteSetting("Options", "Quick Start", "yes"); },
+         "'yes' is not a valid boolean value.", nullptr},
+        // The first folder is read, the second fails: none of them went through the
+        // first-run rule and the drive placeholder.
+        {"second folder", [] { WriteDwordSetting("Path", "InitialDir", 7); }, "Invalid data type for 'InitialDir'",
+         "InitialDir"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteSettings();
+        Boxes().Clear();
+        StoreFoldersAndPlacement();
+        StartIntoError(c.breakSetting, c.message);
+        EXPECT_TRUE(IsZoomed(Form().Handle()));
+        CloseWindow();
+        for (const StoredFolder& folder : kStoredFolders) {
+            if (c.unreadable && std::string(folder.name) == c.unreadable) continue;
+            EXPECT_EQ(ReadSetting("Path", folder.name), folder.value) << folder.name;
+        }
+        EXPECT_EQ(ReadSetting("Options\\Windows", "WindowState"), "Normal");
+        EXPECT_EQ(ReadSetting("Options\\Windows", "Top"), "100");
+        form_.reset();
+    }
+}
+
+TEST_F(CreationErrorCloseTest, WhatTheUserChangedAfterTheErrorIsStoredAtClose) {
+    StoreFoldersAndPlacement();
+    WriteSetting("Options\\Windows", "Left", "50");
+    StartIntoError([] { WriteDwordSetting("Options", "WebBrowser", 1); }, "Invalid data type for 'WebBrowser'");
+
+    // The Settings dialog (which reports the broken value once more as it opens) gives
+    // the main window a new project folder; Cancel stores nothing of the dialog's own.
+    ExpectDialogsOfThisThread(true);
+    Boxes().AnswerBox(qv::ui::BoxAnswer::Ok);
+    Form().RunCommand(IDM_ActionSettings);
+    PumpMessages();
+    EXPECT_EQ(Boxes().Boxes().size(), 2u);
+    ASSERT_NE(module::FormOptionsDirectory, nullptr);
+    module::FormOptionsDirectory->EditPathProject.SetText("E:\\New\\");
+    module::FormOptionsDirectory->ButtonCancel.Click();
+    PumpMessages();
+    ExpectDialogsOfThisThread(false);
+    EXPECT_EQ(Form().projectFolder, "E:\\New\\");
+
+    // The user restores the maximised window.
+    ShowWindow(Form().Handle(), SW_RESTORE);
+    PumpMessages();
+    CloseWindow();
+    EXPECT_EQ(ReadSetting("Path", "PathProject"), "%systemroot%\\New\\");
+    for (const StoredFolder& folder : kStoredFolders) {
+        if (std::string(folder.name) == "PathProject") continue;
+        EXPECT_EQ(ReadSetting("Path", folder.name), folder.value) << folder.name;
+    }
+    EXPECT_EQ(ReadSetting("Options\\Windows", "WindowState"), "Normal");
+    EXPECT_NE(ReadSetting("Options\\Windows", "Left"), "50");
+}
+
+}  // namespace
+}  // namespace qvtest
