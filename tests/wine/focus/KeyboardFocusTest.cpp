@@ -14,6 +14,7 @@
 
 #include "FakeTvqvlRecord.h"
 #include "resources/ResourceIds.h"
+#include "settings/FormOptionsDirectoryDialog.h"
 #include "support/FakeStarts.h"
 #include "support/RealDialogs.h"
 
@@ -261,6 +262,22 @@ TEST_F(KeyboardFocusTest, EveryRoadLeavesTheFocusOnAVisibleControlOfThePageShown
              t.FocusOn(f.ButtonToolsCRCFileCheck);
          },
          withRealDialogs([](KeyboardFocusTest&, TFormQuorvaneArtificer& f) { f.ButtonToolsCRCFileCheck.Click(); }),
+         [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockCallingProgram; }, Page::Lock, nullptr},
+        {"about box closed", productName,
+         withRealDialogs([](KeyboardFocusTest&, TFormQuorvaneArtificer& f) { f.RunCommand(IDM_HelpAbout); }),
+         [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockCallingProgram; }, Page::Lock, nullptr},
+        {"Settings dialog cancelled", productName,
+         [](KeyboardFocusTest&, TFormQuorvaneArtificer& f) {
+             ExpectDialogsOfThisThread(true);
+             f.RunCommand(IDM_ActionSettings);
+             PumpMessages();
+             auto* dialog = qv::settings::FormOptionsDirectoryDialog::FormOptionsDirectory;
+             ASSERT_NE(dialog, nullptr);
+             EXPECT_EQ(GetActiveWindow(), dialog->Handle());
+             dialog->ButtonCancel.Click();
+             PumpMessages();
+             ExpectDialogsOfThisThread(false);
+         },
          [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockCallingProgram; }, Page::Lock, nullptr},
         {"tab picked with a bad price", price,
          [](KeyboardFocusTest& t, TFormQuorvaneArtificer&) { t.ClickTab(1); },
