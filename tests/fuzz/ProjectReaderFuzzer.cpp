@@ -20,7 +20,7 @@ std::string SavedText(const qv::WholeProject& project) {
 void ReadPage(qv::ProjectPage page, std::string_view text) {
     try {
         qv::WholeProject project;
-        qv::ApplyAssignments(project, qv::ReadPageAssignments(page, text));
+        qv::ApplyAssignments(project, qv::ReadPageAssignments(page, text, "fuzz.qvp"));
     } catch (const qv::AppError&) {
     }
 }
@@ -35,14 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     qv::WholeProject opened;
     try {
-        qv::ApplyAssignments(opened, qv::ReadWholeProjectAssignments(text));
+        qv::ApplyAssignments(opened, qv::ReadWholeProjectAssignments(text, "fuzz.qvp"));
     } catch (const qv::AppError&) {
         return 0;
     }
     // Save, open again, save again: the two saved files are the same.
     const std::string first = SavedText(opened);
     qv::WholeProject reopened;
-    qv::ApplyAssignments(reopened, qv::ReadWholeProjectAssignments(first));
+    qv::ApplyAssignments(reopened, qv::ReadWholeProjectAssignments(first, "fuzz.qvp"));
     if (SavedText(reopened) != first) std::abort();
     return 0;
 }

@@ -125,13 +125,20 @@ void TFormQuorvaneArtificer::FormActivate() {
     if (startupPageFlag) ActionQuickStartExecute();
 }
 
-void TFormQuorvaneArtificer::FormClose() {
+bool TFormQuorvaneArtificer::FormClose() {
     if (!EditGeneratedLockParameters.Text().empty() &&
         AskYesNo("Do you want to save the current project before closing the application?")) {
-        // A failed save is reported and does not stop the close.
-        Guarded([this] { FileSaveProjectExecute(); });
+        // A save that fails is reported and keeps the window open, so that the project
+        // can be saved elsewhere. A cancelled save dialog does not stop the close.
+        try {
+            FileSaveProjectExecute();
+        } catch (const std::exception& error) {
+            ShowDefaultErrorBox(error.what());
+            return false;
+        }
     }
     RegistrySave();
+    return true;
 }
 
 void TFormQuorvaneArtificer::RegistrySave() {

@@ -244,11 +244,14 @@ LRESULT TFormQuorvaneArtificer::FrameMessage(UINT message, WPARAM wParam, LPARAM
             Guarded([this, popup] { OnMenuPopup(popup); });
         }
         break;
-    case WM_CLOSE:
+    case WM_CLOSE: {
         closing_ = true;
-        Guarded([this] { FormClose(); });
-        DestroyWindow(window);
+        bool close = true;
+        Guarded([this, &close] { close = FormClose(); });
+        closing_ = close;
+        if (close) DestroyWindow(window);
         return 0;
+    }
     case WM_DESTROY:
         frame_ = nullptr;
         PostQuitMessage(closeResult_);

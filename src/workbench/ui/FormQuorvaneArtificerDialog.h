@@ -52,7 +52,8 @@ public:
     // --- handlers (public so that the wiring and the tests can reach them) ---
     void FormCreate();
     void FormActivate();
-    void FormClose();
+    // False when the window is to stay open (the save offered on closing failed).
+    bool FormClose();
     void LoadParameters();
     void RegistrySave();
     int GetBrowser();

@@ -199,9 +199,9 @@ void ProjectFileHandlers::FileOpen1Accept() {
         RememberedFileName(page) = name;
         return;
     }
-    const std::vector<FieldAssignment> assignments = ReadPageAssignments(FieldPage(page), text);
+    const std::vector<FieldAssignment> assignments = ReadPageAssignments(FieldPage(page), text, name);
     RememberedFileName(page) = name;
-    ApplyAssignmentsToForm(form_, assignments);
+    ApplyOpenedFile(form_, assignments, RememberedFileName(page));
 }
 
 // --- Save and Save As ---

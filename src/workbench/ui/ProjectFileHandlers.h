@@ -3,9 +3,11 @@
 //
 // Every save replaces its file as a whole (written beside it, then moved over it), so
 // a save that fails leaves the previous file as it was. Every open reads and checks
-// the whole file before it changes anything, so a file that cannot be read or holds a
-// choice that does not convert leaves the pages, the project name and the remembered
-// file names as they were.
+// the whole file before it changes anything, so a file that cannot be read, is not
+// single-byte text or holds a choice that does not convert leaves the pages, the
+// project name and the remembered file names as they were. A step that fails while
+// the values are applied (an image copy) is reported and the rest is still applied,
+// so no later save writes back less than the file held.
 //
 // Files are composed and parsed in memory. The hidden work memo MemoWork is filled
 // only where its text is used: when the page is composed for printing. Filling an

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "controls/Interaction.h"
+#include "core/AppError.h"
 #include "workbench/model/project/ApplyAssignments.h"
 #include "workbench/model/project/LockPageFields.h"
 #include "workbench/model/project/ProjectKeys.h"
@@ -92,13 +94,26 @@ public:
     }
     void Append(Memo& memo, const std::string& line) {
         std::string& lines = lines_[&memo];
-        lines.append(line, 0, line.find('\0'));  // a memo cannot hold NUL: the line ends there
+        lines += line;
         lines += "\r\n";
     }
 
 private:
     std::map<Memo*, std::string> lines_;
 };
+
+void Apply(TFormQuorvaneArtificer& form, PendingMemos& memos, const FieldAssignment& assignment) {
+    Control& control = ControlOf(form, assignment.field);
+    switch (assignment.kind) {
+    case FieldKind::Text:
+        if (IsDesignComboBox(assignment.field)) SetComboText(static_cast<ComboBox&>(control), assignment.text);
+        else control.SetText(assignment.text);
+        break;
+    case FieldKind::Choice: static_cast<RadioGroup&>(control).SetItemIndex(SelectedChoiceItem(assignment)); break;
+    case FieldKind::CheckBox: static_cast<CheckBox&>(control).SetChecked(assignment.checked); break;
+    case FieldKind::MemoLine: memos.Append(static_cast<Memo&>(control), assignment.text); break;
+    }
+}
 
 }  // namespace
 
@@ -147,21 +162,20 @@ WholeProject WholeProjectFromForm(const TFormQuorvaneArtificer& form) {
     return project;
 }
 
-void ApplyAssignmentsToForm(TFormQuorvaneArtificer& form, const std::vector<FieldAssignment>& assignments) {
-    PendingMemos memos;
-    for (const FieldAssignment& assignment : assignments) {
-        Control& control = ControlOf(form, assignment.field);
-        switch (assignment.kind) {
-        case FieldKind::Text:
-            if (IsDesignComboBox(assignment.field)) SetComboText(static_cast<ComboBox&>(control), assignment.text);
-            else control.SetText(assignment.text);
-            break;
-        case FieldKind::Choice:
-            static_cast<RadioGroup&>(control).SetItemIndex(SelectedChoiceItem(assignment));
-            break;
-        case FieldKind::CheckBox: static_cast<CheckBox&>(control).SetChecked(assignment.checked); break;
-        case FieldKind::MemoLine: memos.Append(static_cast<Memo&>(control), assignment.text); break;
+void ApplyOpenedFile(TFormQuorvaneArtificer& form, const std::vector<FieldAssignment>& assignments,
+                     std::string& fileName) {
+    try {
+        PendingMemos memos;
+        for (const FieldAssignment& assignment : assignments) {
+            try {
+                Apply(form, memos, assignment);
+            } catch (const AppError& error) {
+                ShowDefaultErrorBox(error.what());
+            }
         }
+    } catch (...) {
+        fileName.clear();
+        throw;
     }
 }
 

@@ -71,10 +71,11 @@ void ProjectFileHandlers::FileOpenAll1Accept() {
         form_.SetMessageLine("File does not exist.");
         return;
     }
-    // Read and check the whole file first: a file that cannot be read, or a choice that
-    // does not convert, ends the open here with the current project untouched.
+    // Read and check the whole file first: a file that cannot be read, is not single-byte
+    // text or holds a choice that does not convert ends the open here with the current
+    // project untouched.
     const std::string text = ReadFileText(name);
-    const std::vector<FieldAssignment> assignments = ReadWholeProjectAssignments(text);
+    const std::vector<FieldAssignment> assignments = ReadWholeProjectAssignments(text, name);
 
     FileNewAll1Execute();
     form_.projectName = name;
@@ -83,7 +84,7 @@ void ProjectFileHandlers::FileOpenAll1Accept() {
     form_.MemoLockBatchFile.SetOwnFont(CourierFont(form_.MemoLockBatchFile.CurrentFont()));
     form_.MemoLockBatchFile.SetWordWrap(false);
     ClearWithoutWordWrap(form_.MemoNotes);
-    ApplyAssignmentsToForm(form_, assignments);
+    ApplyOpenedFile(form_, assignments, form_.projectName);
 }
 
 // --- Save Project and Save Project As ---

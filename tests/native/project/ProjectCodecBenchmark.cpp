@@ -58,7 +58,7 @@ void Measure(int lines) {
     });
     const double parse = BestSeconds(runs, [&] {
         qv::WholeProject opened;
-        qv::ApplyAssignments(opened, qv::ReadWholeProjectAssignments(file));
+        qv::ApplyAssignments(opened, qv::ReadWholeProjectAssignments(file, "p.qvp"));
         g_sink += opened.messages.size();
     });
     const double perLine = 1e9 / lines;

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "workbench/model/project/ApplyAssignments.h"
+#include "workbench/model/project/ProjectKeys.h"
 #include "workbench/model/project/ProjectReader.h"
 
 namespace qv {
@@ -41,7 +42,7 @@ TEST(ProjectReader, DecodesEachKindOfValue) {
         {ProjectPage::QuickStart, "Q04", F::QuickStartURL, "", 0, false},
     };
     for (const DecodeCase& c : cases) {
-        const auto read = ReadPageAssignments(c.page, c.line + "\r\n");
+        const auto read = ReadPageAssignments(c.page, c.line + "\r\n", "p.qvp");
         ASSERT_EQ(read.size(), 1u) << c.line;
         EXPECT_EQ(read[0].field, c.field) << c.line;
         EXPECT_EQ(read[0].text, c.text) << c.line;
@@ -53,9 +54,9 @@ TEST(ProjectReader, DecodesEachKindOfValue) {
 TEST(ProjectReader, SkipsLinesWithoutAKeyOfThePage) {
     const char* lines[] = {"l05lower case", "L0", "", "L", " L05indented", "L04x", "L31x", "T06", "MM1log"};
     for (const char* line : lines)
-        EXPECT_TRUE(ReadPageAssignments(ProjectPage::Lock, std::string(line) + "\r\n").empty()) << line;
-    EXPECT_TRUE(ReadPageAssignments(ProjectPage::Tools, "L05x\r\nQ03y\r\nT6\r\n").empty());
-    EXPECT_TRUE(ReadPageAssignments(ProjectPage::QuickStart, "L05x\r\nq03y\r\nTC1z\r\n").empty());
+        EXPECT_TRUE(ReadPageAssignments(ProjectPage::Lock, std::string(line) + "\r\n", "p.qvp").empty()) << line;
+    EXPECT_TRUE(ReadPageAssignments(ProjectPage::Tools, "L05x\r\nQ03y\r\nT6\r\n", "p.qvp").empty());
+    EXPECT_TRUE(ReadPageAssignments(ProjectPage::QuickStart, "L05x\r\nq03y\r\nTC1z\r\n", "p.qvp").empty());
 }
 
 TEST(ProjectReader, ChoiceWithoutALeadingDigitFailsWithThatCharacter) {
@@ -72,14 +73,14 @@ TEST(ProjectReader, ChoiceWithoutALeadingDigitFailsWithThatCharacter) {
     };
     for (const Case& c : cases) {
         try {
-            ReadPageAssignments(ProjectPage::Lock, c.text);
+            ReadPageAssignments(ProjectPage::Lock, c.text, "p.qvp");
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const AppError& error) {
             EXPECT_EQ(std::string(error.what()), c.message);
         }
     }
-    EXPECT_THROW(ReadPageAssignments(ProjectPage::Tools, "T06?\r\n"), AppError);
-    EXPECT_THROW(ReadWholeProjectAssignments("T06\r\n"), AppError);
+    EXPECT_THROW(ReadPageAssignments(ProjectPage::Tools, "T06?\r\n", "p.qvp"), AppError);
+    EXPECT_THROW(ReadWholeProjectAssignments("T06\r\n", "p.qvp"), AppError);
 }
 
 TEST(ProjectReader, BadChoiceLineLeavesNothingApplied) {
@@ -88,7 +89,7 @@ TEST(ProjectReader, BadChoiceLineLeavesNothingApplied) {
     project.messages = "kept\r\n";
     const std::string text = "L05after.exe\r\nMM1new line\r\nL18x\r\nL06later\r\n";
     try {
-        ApplyAssignments(project, ReadWholeProjectAssignments(text));
+        ApplyAssignments(project, ReadWholeProjectAssignments(text, "p.qvp"));
         FAIL() << "no error";
     } catch (const AppError& error) {
         EXPECT_STREQ(error.what(), "'x' is not a valid integer value");
@@ -98,25 +99,41 @@ TEST(ProjectReader, BadChoiceLineLeavesNothingApplied) {
     EXPECT_EQ(project.lock.title, "");
 }
 
-TEST(ProjectReader, RepeatedKeysApplyEachTimeSoTheLastFieldValueWinsAndCodeLinesAppend) {
+TEST(ProjectReader, RepeatedKeysLetTheLastFieldValueWinAndCodeLinesAppend) {
     WholeProject project;
     project.toolsCode = "existing\r\n";
-    ApplyAssignments(project, ReadPageAssignments(ProjectPage::Tools, "T061\r\nTC1a\r\nT062\r\nTC1b\r\n"));
+    ApplyAssignments(project, ReadPageAssignments(ProjectPage::Tools, "T061\r\nTC1a\r\nT062\r\nTC1b\r\n", "p.qvp"));
     EXPECT_EQ(project.toolsLanguage, 2);
     EXPECT_EQ(project.toolsCode, "existing\r\na\r\nb\r\n");
 
-    ApplyAssignments(project, ReadPageAssignments(ProjectPage::Lock, "L05first\r\nL320\r\nL05second\r\nL32\r\n"));
+    ApplyAssignments(project, ReadPageAssignments(ProjectPage::Lock, "L05first\r\nL320\r\nL05second\r\nL32\r\n", "p.qvp"));
     EXPECT_EQ(project.lock.callingProgram, "second");
     EXPECT_TRUE(project.lock.secure);
 }
 
+// A text field or the check box set again and again gives one assignment with the last
+// value, where the field first occurs; every choice and memo line still counts, in order.
+TEST(ProjectReader, RepeatedTextAndCheckBoxLinesFoldIntoOneAssignment) {
+    std::string text = "L05first\r\nL180\r\nL321\r\n";
+    for (int i = 0; i < 100000; ++i) text += "L05app" + std::to_string(i) + "\r\nL320\r\n";
+    text += "L181\r\nMM1log\r\nL06title\r\nL180\r\nMM1log2\r\nL05last\r\n";
+    const auto read = ReadWholeProjectAssignments(text, "p.qvp");
+    std::vector<std::string> order;
+    for (const FieldAssignment& a : read)
+        order.push_back(std::string(KeyOfField(a.field).key) + (a.kind == FieldKind::Choice ? std::to_string(a.choice)
+                                                                : a.kind == FieldKind::CheckBox ? std::to_string(a.checked)
+                                                                                                : a.text));
+    EXPECT_EQ(order, (std::vector<std::string>{"L05last", "L180", "L320", "L181", "MM1log", "L06title", "L180",
+                                               "MM1log2"}));
+}
+
 TEST(ProjectReader, ChoiceBeyondTheLastItemSelectsTheLastItem) {
     WholeProject project;
-    ApplyAssignments(project, ReadPageAssignments(ProjectPage::Lock, "L187\r\nL209\r\nL262\r\n"));
+    ApplyAssignments(project, ReadPageAssignments(ProjectPage::Lock, "L187\r\nL209\r\nL262\r\n", "p.qvp"));
     EXPECT_EQ(project.lock.splashScreen, 1);
     EXPECT_EQ(project.lock.splashShape, 3);
     EXPECT_EQ(project.lock.bevelInner, 2);
-    ApplyAssignments(project, ReadPageAssignments(ProjectPage::Tools, "T069\r\n"));
+    ApplyAssignments(project, ReadPageAssignments(ProjectPage::Tools, "T069\r\n", "p.qvp"));
     EXPECT_EQ(project.toolsLanguage, 4);
 }
 
@@ -126,7 +143,7 @@ TEST(ProjectReader, AcceptsCrLfLoneCrAndLoneLfAlike) {
         "L05a\n\r\nL06\r\rL07c\n",  // empty lines between change nothing
     };
     for (const std::string& text : texts) {
-        const auto read = ReadPageAssignments(ProjectPage::Lock, text);
+        const auto read = ReadPageAssignments(ProjectPage::Lock, text, "p.qvp");
         ASSERT_EQ(read.size(), 3u);
         EXPECT_EQ(read[0].text, "a");
         EXPECT_EQ(read[1].text, "");
@@ -135,24 +152,57 @@ TEST(ProjectReader, AcceptsCrLfLoneCrAndLoneLfAlike) {
     }
 }
 
-TEST(ProjectReader, ValuesMayHoldAnyByteButALineBreak) {
-    const std::string value("a\0b\x01\xff\t", 6);
-    const auto read = ReadPageAssignments(ProjectPage::Lock, "L05" + value + "\r\n");
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].text, value);
+TEST(ProjectReader, ValuesHoldAnyByteButALineBreakAndEndAtANul) {
+    const std::string value("a\x01\xff\t\0b", 6);
+    const auto read = ReadWholeProjectAssignments("L06first line\r\nL05" + value + "\r\nMM1" + value + "\r\n", "p.qvp");
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[1].text, "a\x01\xff\t");
+    EXPECT_EQ(read[2].text, "a\x01\xff\t");
+}
+
+TEST(ProjectReader, PassesOverAUtf8MarkAndRefusesTextThatIsNotSingleByte) {
+    const auto read = ReadPageAssignments(ProjectPage::Lock, "\xEF\xBB\xBFL05app.exe\r\nL06t\r\n", "p.qvp");
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].field, F::LockCallingProgram);
+    EXPECT_EQ(read[0].text, "app.exe");
+    // A mark that is not at the start is part of the value.
+    EXPECT_EQ(ReadPageAssignments(ProjectPage::Lock, "L06t\r\nL05\xEF\xBB\xBFx\r\n", "p.qvp")[1].text,
+              "\xEF\xBB\xBFx");
+
+    const std::string refused[] = {
+        std::string("\xFF\xFEL\0" "0\0" "5\0x\0\r\0\n\0", 14),  // UTF-16, little-endian
+        std::string("\xFE\xFF\0L\0" "0\0" "5\0x", 10),          // UTF-16, big-endian
+        std::string("\xFF\xFE", 2),
+        std::string("L\0" "0\0" "5\0x\0", 8),                     // UTF-16 without its mark
+        std::string("\xEF\xBB\xBFL05a\0\r\n", 9),                  // NUL in the first line
+    };
+    for (const std::string& text : refused) {
+        for (ProjectPage page : {ProjectPage::Lock, ProjectPage::Tools, ProjectPage::QuickStart}) {
+            try {
+                ReadPageAssignments(page, text, "C:\\p.qvp");
+                ADD_FAILURE() << "read: " << text;
+            } catch (const AppError& error) {
+                EXPECT_STREQ(error.what(), "Cannot open file C:\\p.qvp: it is not single-byte text");
+            }
+        }
+        EXPECT_THROW(ReadWholeProjectAssignments(text, "p.qvp"), AppError);
+    }
+    // A NUL after the first line is no sign of UTF-16; nor is an empty file.
+    EXPECT_EQ(ReadPageAssignments(ProjectPage::Lock, std::string("L05a\r\n\0\0\r\nL06b", 14), "p.qvp").size(), 2u);
+    EXPECT_TRUE(ReadPageAssignments(ProjectPage::Lock, "", "p.qvp").empty());
 }
 
 TEST(ProjectReader, EachPageTakesOnlyItsOwnKeysFromAWholeProjectFile) {
     const std::string text = "L05app\r\nT061\r\nMM1L05log\r\nTC1code\r\nNT1note\r\nQ03q.exe\r\nQ04q.com\r\n";
-    const auto lock = ReadPageAssignments(ProjectPage::Lock, text);
+    const auto lock = ReadPageAssignments(ProjectPage::Lock, text, "p.qvp");
     ASSERT_EQ(lock.size(), 1u);
     EXPECT_EQ(lock[0].text, "app");
-    const auto tools = ReadPageAssignments(ProjectPage::Tools, text);
+    const auto tools = ReadPageAssignments(ProjectPage::Tools, text, "p.qvp");
     ASSERT_EQ(tools.size(), 2u);
     EXPECT_EQ(tools[0].field, F::ToolsLanguage);
     EXPECT_EQ(tools[1].field, F::ToolsCode);
     EXPECT_EQ(tools[1].text, "code");
-    const auto quick = ReadPageAssignments(ProjectPage::QuickStart, text);
+    const auto quick = ReadPageAssignments(ProjectPage::QuickStart, text, "p.qvp");
     ASSERT_EQ(quick.size(), 2u);
     EXPECT_EQ(quick[1].text, "q.com");
 }

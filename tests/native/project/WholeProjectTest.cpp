@@ -53,7 +53,7 @@ WholeProject FilledProject() {
 WholeProject SaveAndOpen(const WholeProject& project) {
     const std::string file = ProjectFileText(ComposeWholeProjectLines(project));
     WholeProject opened;  // Open Project starts from New Project
-    ApplyAssignments(opened, ReadWholeProjectAssignments(file));
+    ApplyAssignments(opened, ReadWholeProjectAssignments(file, "p.qvp"));
     return opened;
 }
 
@@ -97,7 +97,7 @@ TEST(WholeProject, EmptyMemoLinesReadBackAsEmptyLines) {
 TEST(WholeProject, SectionsInAnotherOrderReadTheSame) {
     const std::string text = "Q04u\r\nNT1n1\r\nL05p\r\nMM1m1\r\nNT1n2\r\nT063\r\nLB1b\r\nMM1m2\r\n";
     WholeProject opened;
-    ApplyAssignments(opened, ReadWholeProjectAssignments(text));
+    ApplyAssignments(opened, ReadWholeProjectAssignments(text, "p.qvp"));
     EXPECT_EQ(opened.lock.callingProgram, "p");
     EXPECT_EQ(opened.toolsLanguage, 3);
     EXPECT_EQ(opened.quickStartURL, "u");
@@ -111,11 +111,11 @@ TEST(WholeProject, LockPageFileOpensAsAProjectFillingOnlyTheLockPage) {
     lock.title = "T";
     lock.bevelOuter = 2;
     WholeProject opened;
-    ApplyAssignments(opened, ReadWholeProjectAssignments(ProjectFileText(ComposeLockPageLines(lock))));
+    ApplyAssignments(opened, ReadWholeProjectAssignments(ProjectFileText(ComposeLockPageLines(lock)), "p.qvp"));
     EXPECT_EQ(StoredLockValues(opened.lock), StoredLockValues(lock));
     EXPECT_EQ(opened.messages, "");
     EXPECT_EQ(opened.quickStartCallingProgram, "");
-    EXPECT_TRUE(ReadWholeProjectAssignments("plain text\r\nwithout keys\r\n").empty());
+    EXPECT_TRUE(ReadWholeProjectAssignments("plain text\r\nwithout keys\r\n", "p.qvp").empty());
 }
 
 }  // namespace

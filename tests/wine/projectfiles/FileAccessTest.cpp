@@ -79,6 +79,28 @@ TEST(FileAccess, ReadsLargeFilesWithNulBytesIntact) {
     EXPECT_TRUE(read == bytes);
 }
 
+// The temporary file beside the target must fit wherever the target fits: up to 259
+// characters, the longest path the ANSI functions take, whatever the length of its name.
+TEST(FileAccess, ReplacesTargetsUpToTheLongestPathWhateverTheirNameLength) {
+    TempDir dir;
+    const std::string names[] = {"a", "ab", "p.qvp", "Artificer.qvp", std::string(60, 'n') + ".qvp"};
+    for (std::size_t length : {258u, 259u}) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(std::to_string(length) + " " + name);
+            std::string folder = dir.Path() + "\\" + std::to_string(length) + "-" + name + "-";
+            folder += std::string(length - name.size() - 1 - folder.size(), 'd');
+            const std::wstring wide(folder.begin(), folder.end());
+            ASSERT_TRUE(CreateDirectoryW(wide.c_str(), nullptr));
+            const std::string target = folder + "\\" + name;
+            ASSERT_EQ(target.size(), length);
+            WriteFileAtomically(target, "first\r\n");
+            WriteFileAtomically(target, "second\r\n");
+            EXPECT_EQ(ReadFileText(target), "second\r\n");
+            EXPECT_EQ(FilesIn(folder), std::vector<std::string>{name});
+        }
+    }
+}
+
 TEST(FileAccess, FailedWriteLeavesThePreviousFileWholeAndNoTemporaryFile) {
     TempDir dir;
     const std::string readOnly = dir.File("readonly.qvp");

@@ -66,7 +66,7 @@ TEST_F(CommandLineCloseTest, ClosingWithACommandLineSavesTheProjectOnYes) {
     EXPECT_TRUE(Boxes().FileDialogs().empty());
 }
 
-TEST_F(CommandLineCloseTest, ClosingWithoutAProjectNameAsksWhereAndAFailureDoesNotStopTheClose) {
+TEST_F(CommandLineCloseTest, ClosingWithoutAProjectNameAsksWhereAndCancellingStillCloses) {
     StartOnLockPage();
     Form().EditGeneratedLockParameters.SetText("TVQVL.EXE /Ax ");
     std::string file = Folder() + "\\chosen.qvp";
@@ -76,12 +76,22 @@ TEST_F(CommandLineCloseTest, ClosingWithoutAProjectNameAsksWhereAndAFailureDoesN
     EXPECT_EQ(SplitCrLf(ReadWholeFile(file))[11], "L22TVQVL.EXE /Ax ");
     EXPECT_TRUE(Form().Closed());
 
-    // A save that fails is reported, and the window still closes with its settings stored.
+    // Cancelling the save dialog saves nothing and the close goes on.
     DeleteSettings();
     StartOnLockPage();
     Form().EditGeneratedLockParameters.SetText("TVQVL.EXE /Ax ");
-    Form().projectName = file;
-    Boxes().Clear();
+    Boxes().AnswerBox(BoxAnswer::Yes);
+    Boxes().CancelFileDialog();
+    CloseWindow();
+    EXPECT_TRUE(Form().Closed());
+    EXPECT_TRUE(ReadSetting("Options\\Windows", "WindowState"));
+}
+
+TEST_F(CommandLineCloseTest, ASaveOnClosingThatFailsKeepsTheWindowOpenToSaveElsewhere) {
+    std::string file = Folder() + "\\closing.qvp";
+    WriteWholeFile(file, "L05app.exe\r\nL22TVQVL.EXE /Aapp.exe \r\n");
+    StartOnLockPage({file});
+    Form().MemoNotes.SetText("the only copy");
     {
         LockedFile locked(file);
         Boxes().AnswerBox(BoxAnswer::Yes);
@@ -90,9 +100,20 @@ TEST_F(CommandLineCloseTest, ClosingWithoutAProjectNameAsksWhereAndAFailureDoesN
     }
     EXPECT_EQ(Boxes().Boxes().size(), 2u);
     EXPECT_EQ(Boxes().Boxes().back().text, "Cannot create file " + file + ".");
+    ASSERT_FALSE(Form().Closed());
+    EXPECT_EQ(Form().MemoNotes.Text(), "the only copy");
+    EXPECT_FALSE(ReadSetting("Options\\Windows", "WindowState"));  // settings are stored only by a close
+    EXPECT_EQ(ReadWholeFile(file), "L05app.exe\r\nL22TVQVL.EXE /Aapp.exe \r\n");
+
+    // Saved elsewhere, the window then closes.
+    std::string elsewhere = Folder() + "\\elsewhere.qvp";
+    Boxes().AcceptFileDialog(elsewhere);
+    Run(IDM_FileSaveAll1);
+    EXPECT_NE(ReadWholeFile(elsewhere).find("\r\nNT1the only copy\r\n"), std::string::npos);
+    Boxes().AnswerBox(BoxAnswer::No);
+    CloseWindow();
     EXPECT_TRUE(Form().Closed());
     EXPECT_TRUE(ReadSetting("Options\\Windows", "WindowState"));
-    EXPECT_EQ(SplitCrLf(ReadWholeFile(file))[11], "L22TVQVL.EXE /Ax ");
 }
 
 }  // namespace

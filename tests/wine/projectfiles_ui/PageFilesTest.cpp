@@ -380,7 +380,7 @@ TEST_F(ProjectFilesTest, BinaryAndOddFilesLoadCleanlyAndStayUntouched) {
     StartOnLockPage();
     auto& f = Form();
     std::string file = Folder() + "\\odd.qvp";
-    const char raw[] = "L05abc\0def\r\n\xff\xfe\x01\r\nL06\xe9t\xe9\r\n\0\0\0L30 9\r\n";
+    const char raw[] = "L06\xe9t\xe9\r\nL05abc\0def\r\n\xff\xfe\x01\r\n\0\0\0L30 9\r\n";
     const std::string binary(raw, sizeof raw - 1);
     WriteWholeFile(file, binary);
     ShowPage(Page::Lock);
@@ -392,7 +392,7 @@ TEST_F(ProjectFilesTest, BinaryAndOddFilesLoadCleanlyAndStayUntouched) {
     ShowPage(Page::Notes);
     Boxes().AcceptFileDialog(file);
     Run(IDM_FileOpen1);
-    EXPECT_EQ(f.MemoNotes.Text(), "L05abc\r\n\xff\xfe\x01\r\nL06\xe9t\xe9\r\n\r\n");  // each line ends at a NUL
+    EXPECT_EQ(f.MemoNotes.Text(), "L06\xe9t\xe9\r\nL05abc\r\n\xff\xfe\x01\r\n\r\n");  // each line ends at a NUL
     EXPECT_EQ(ReadWholeFile(file), binary);
     EXPECT_TRUE(Boxes().Boxes().empty());
 }

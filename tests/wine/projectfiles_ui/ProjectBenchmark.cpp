@@ -76,7 +76,7 @@ TEST_F(ProjectBenchmark, OpenAndSaveProjectWithALongMessageLog) {
 
         // Where the time of an open goes.
         const double readText = Seconds([&] { qv::ReadFileText(in); });
-        const double parse = Seconds([&] { qv::ReadWholeProjectAssignments(content); });
+        const double parse = Seconds([&] { qv::ReadWholeProjectAssignments(content, "p.qvp"); });
         const std::string log = f.MemoMessages.Text();
         const double setText = Seconds([&] { f.MemoMessages.SetText(log); }, 1);
         const double getText = Seconds([&] { f.MemoMessages.Text(); });
@@ -86,6 +86,47 @@ TEST_F(ProjectBenchmark, OpenAndSaveProjectWithALongMessageLog) {
                     readText, parse, setText, getText, lineCount);
         EXPECT_EQ(Boxes().Boxes().size(), 0u);
     }
+}
+
+// A file that sets one field again and again (the last line of a key wins), against a
+// file of memo lines of the same size, through Open Project and the Lock page's Open.
+TEST_F(ProjectBenchmark, OpenRepeatedKeyedLinesAgainstMemoLines) {
+    StartOnLockPage();
+    auto& f = Form();
+    std::printf("%-14s %8s %10s %14s %12s %14s %12s\n", "file", "lines", "bytes", "Open Project s", "us/line",
+                "Lock Open s", "us/line");
+    for (int lines : {50000, 400000}) {
+        for (const char* key : {"L05", "MM1"}) {
+            std::string content;
+            content.reserve(static_cast<std::size_t>(lines) * 32);
+            for (int i = 0; i < lines; ++i) {
+                char line[64];
+                std::snprintf(line, sizeof line, "%sC:\\Apps\\Calc%07d.exe\r\n", key, i);
+                content += line;
+            }
+            const std::string file = Folder() + "\\repeated.qvp";
+            WriteWholeFile(file, content);
+            const double project = Seconds(
+                [&] {
+                    f.openProjectFileName = file;
+                    f.projectFiles->FileOpenAll1Accept();
+                },
+                1);
+            const bool memo = key[0] == 'M';
+            EXPECT_EQ(memo ? f.MemoMessages.LineCount() : 0, memo ? lines : 0);
+            char last[32];
+            std::snprintf(last, sizeof last, "C:\\Apps\\Calc%07d.exe", lines - 1);
+            EXPECT_EQ(f.EditLockCallingProgram.Text(), memo ? "" : last);
+            // The Lock page's own Open: only the L05 lines count there.
+            f.ShowPage(qv::ui::Page::Lock);
+            f.projectFiles->FileOpen1Dialog.fileName = file;
+            const double page = Seconds([&] { f.projectFiles->FileOpen1Accept(); }, 1);
+            std::printf("%-14s %8d %10zu %14.3f %12.2f %14.3f %12.2f\n", memo ? "MM1 memo lines" : "L05 repeated",
+                        lines, content.size(), project, project / lines * 1e6, page, page / lines * 1e6);
+            std::fflush(stdout);
+        }
+    }
+    EXPECT_EQ(Boxes().Boxes().size(), 0u);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(WholeProjectTest, APageFileOrPlainTextOpensAsAProject) {
     std::string file = Folder() + "\\odd.qvp";
     struct Case { std::string content; std::string calling; std::string messages; };
     // A NUL byte ends its line's value (the controls cannot hold it); later lines still count.
-    const char binary[] = "MM1a\0b\r\n\x01\x02\r\nL05x\0y\r\nmm1lower\r\nMM\r\nL0\r\nMM1c\r\n";
+    const char binary[] = "\x01\x02\r\nMM1a\0b\r\nL05x\0y\r\nmm1lower\r\nMM\r\nL0\r\nMM1c\r\n";
     const Case cases[] = {
         {"L05lock.exe\r\nL06t\r\n", "lock.exe", ""},
         {"just some\r\ntext\r\n", "", ""},

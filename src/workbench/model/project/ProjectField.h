@@ -1,5 +1,6 @@
 #pragma once
 // The fields that project files hold, and how each one is stored.
+#include <cstddef>
 
 namespace qv {
 
@@ -33,6 +34,9 @@ enum class ProjectField {
     LockBatchFile,             // MemoLockBatchFile
     Notes,                     // MemoNotes
 };
+
+// The number of fields above (Notes is the last).
+inline constexpr std::size_t kProjectFieldCount = static_cast<std::size_t>(ProjectField::Notes) + 1;
 
 enum class FieldKind {
     Text,      // the value is the control's text, unchanged

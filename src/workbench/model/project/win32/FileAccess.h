@@ -13,8 +13,10 @@ std::string ReadFileText(const std::string& path);
 
 // Replaces the file with the bytes, or creates it. The bytes go to a temporary file
 // beside the target, which is flushed and then moved over the target, so the
-// previous file stays whole when anything fails. Throws "Cannot create file %s";
-// the temporary file is removed on failure.
+// previous file stays whole when anything fails and the target is never written
+// into. The temporary file has a short name ("~" and a few letters) and a path no
+// longer than the target's, so every path that can be created can be saved. Throws
+// "Cannot create file %s"; the temporary file is removed on failure.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // True when a file (not a folder) of that name exists.

@@ -1,7 +1,7 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
-#include <cstdio>
 
 #include "core/AppError.h"
 #include "workbench/model/project/win32/FileAccess.h"
@@ -17,13 +17,36 @@ constexpr DWORD kChunk = 1 << 20;
     throw AppError(FormatMessage1(kCannotCreateFile, path));
 }
 
-// Creates a new, empty temporary file beside the target: "<target>.~<process>-<n>.tmp".
+// The longest path that the ANSI file functions take.
+constexpr std::size_t kLongestPath = MAX_PATH - 1;
+
+// A name of `length` characters (1 to 12) for the temporary file: "~" and base-36
+// digits of `number`, with ".tmp" when there is room.
+std::string TemporaryName(std::size_t length, unsigned long number) {
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const std::string extension = length >= 9 ? ".tmp" : "";
+    std::string name(length - extension.size(), '~');
+    for (std::size_t i = name.size(); i-- > (name.size() > 1 ? 1 : 0);) {
+        name[i] = kDigits[number % 36];
+        number /= 36;
+    }
+    return name + extension;
+}
+
+// Creates a new, empty temporary file in the target's folder. Its path is never longer
+// than the target's, nor longer than the ANSI functions take, so wherever the target
+// can be created the temporary file can be too; its name is short.
 HANDLE CreateTemporaryBeside(const std::string& target, std::string& temporary) {
-    static std::atomic<unsigned> counter{0};
+    static std::atomic<unsigned long> counter{0};
+    const std::size_t nameStart = target.find_last_of("\\/:") + 1;  // 0 when the target has no folder
+    const std::string folder = target.substr(0, nameStart);
+    const std::size_t targetNameLength = target.size() - nameStart;
+    const std::size_t room = target.size() <= kLongestPath ? kLongestPath - folder.size() : targetNameLength;
+    const std::size_t length = std::min<std::size_t>(room, 12);
+    if (length == 0) return INVALID_HANDLE_VALUE;
+    const unsigned long seed = GetCurrentProcessId() * 7919ul + GetTickCount();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[48];
-        std::snprintf(suffix, sizeof suffix, ".~%lx-%x.tmp", GetCurrentProcessId(), counter++);
-        temporary = target + suffix;
+        temporary = folder + TemporaryName(length, seed + counter++);
         HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                   nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
