@@ -29,6 +29,7 @@ inline constexpr const char* kNotValidInteger = "'%s' is not a valid integer val
 inline constexpr const char* kNotValidBoolean = "'%s' is not a valid boolean value";
 inline constexpr const char* kCannotOpenFile = "Cannot open file %s";
 inline constexpr const char* kCannotCreateFile = "Cannot create file %s";
+inline constexpr const char* kNotSingleByteText = "Cannot open file %s: it is not single-byte text";
 inline constexpr const char* kStreamReadError = "Stream read error";
 inline constexpr const char* kStreamWriteError = "Stream write error";
 

@@ -195,7 +195,9 @@ void ProjectFileHandlers::FileOpen1Accept() {
     // The whole file is read, and a field page's lines checked, before anything changes.
     const std::string text = ReadFileText(name);
     if (Memo* memo = TextPageMemo(form_, page)) {
-        memo->SetText(MemoTextOf(text));
+        // Plain text too is single-byte text: other text would be shown garbled and
+        // saved back over the file.
+        memo->SetText(MemoTextOf(std::string(SingleByteText(text, name))));
         RememberedFileName(page) = name;
         return;
     }

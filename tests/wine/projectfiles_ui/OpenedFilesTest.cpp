@@ -123,7 +123,7 @@ std::string Utf16(const std::string& text, bool bigEndian, bool mark) {
     return bytes;
 }
 
-TEST_F(OpenedFilesTest, AUtf8FileKeepsItsFirstLineAndUtf16FilesAreRefusedUntouched) {
+TEST_F(OpenedFilesTest, AUtf8FileKeepsItsFirstLineAndUtf16FilesAreRefusedUntouchedOnEveryPage) {
     StartOnLockPage();
     auto& f = Form();
     const std::string file = Folder() + "\\unicode.qvp";
@@ -140,6 +140,10 @@ TEST_F(OpenedFilesTest, AUtf8FileKeepsItsFirstLineAndUtf16FilesAreRefusedUntouch
     Boxes().AcceptFileDialog(file);
     PressKey('O', true);
     EXPECT_EQ(f.EditLockCallingProgram.Text(), "app.exe");
+    ShowPage(Page::Notes);
+    Boxes().AcceptFileDialog(file);
+    PressKey('O', true);
+    EXPECT_EQ(f.MemoNotes.Text(), "L05app.exe\r\nL06Caf\xC3\xA9\r\nNT1note\r\n");
     EXPECT_TRUE(Boxes().Boxes().empty());
 
     // Text that is not single-byte changes nothing: not the pages, not the project name,
@@ -160,7 +164,8 @@ TEST_F(OpenedFilesTest, AUtf8FileKeepsItsFirstLineAndUtf16FilesAreRefusedUntouch
     };
     for (const std::string& content : contents) {
         WriteWholeFile(file, content);
-        for (Page page : {Page::Lock, Page::Tools, Page::QuickStart, Page::None}) {
+        for (Page page : {Page::Lock, Page::Tools, Page::QuickStart, Page::Messages, Page::LockBatchFile,
+                          Page::Notes, Page::None}) {
             SCOPED_TRACE(static_cast<int>(page));
             Boxes().Clear();
             Boxes().AcceptFileDialog(file);

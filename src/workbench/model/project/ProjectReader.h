@@ -40,8 +40,6 @@ struct FieldAssignment {
     bool checked = false;  // CheckBox: ticked
 };
 
-inline constexpr const char* kNotSingleByteText = "Cannot open file %s: it is not single-byte text";
-
 // `fileName` names the file in the message that refuses it.
 std::vector<FieldAssignment> ReadProjectAssignments(std::string_view fileText, std::span<const ProjectKey> keys,
                                                     const std::string& fileName);
