@@ -45,19 +45,24 @@ int AdvanceWidth(HWND control, char letter) {
     return width;
 }
 
-TEST_F(MainWindowTest, EveryLabelHoldsItsWholeText) {
+TEST_F(MainWindowTest, EveryLabelHoldsItsWholeTextInTheSmallestAndLargestFont) {
     Start();
-    int measured = 0;
-    for (qv::ui::Control* control : Form().AllControls()) {
-        if (!dynamic_cast<qv::ui::Label*>(control) || control->Text().empty()) continue;
-        TextFit fit = MeasureStatic(control->Handle());
-        EXPECT_LE(fit.needed.cy, fit.client.cy) << control->Text();
-        if (!fit.singleLine) {
-            EXPECT_LE(fit.needed.cx, fit.client.cx) << control->Text();
+    for (int points : {8, 12}) {
+        SCOPED_TRACE(points);
+        Boxes().ScriptFontDialog({}, true, qv::ui::FontChoice{"MS Sans Serif", points});
+        Form().RunCommand(IDM_ActionFont);
+        int measured = 0;
+        for (qv::ui::Control* control : Form().AllControls()) {
+            if (!dynamic_cast<qv::ui::Label*>(control) || control->Text().empty()) continue;
+            TextFit fit = MeasureStatic(control->Handle());
+            EXPECT_LE(fit.needed.cy, fit.client.cy) << control->Text();
+            if (!fit.singleLine) {
+                EXPECT_LE(fit.needed.cx, fit.client.cx) << control->Text();
+            }
+            ++measured;
         }
-        ++measured;
+        EXPECT_GT(measured, 20);
     }
-    EXPECT_GT(measured, 20);
 }
 
 TEST_F(MainWindowTest, TheMessageLineShowsALongWarningOnItsOneLineInEveryFontSize) {
