@@ -14,6 +14,7 @@
 namespace qv {
 namespace {
 
+using qvtest::FilesIn;
 using qvtest::ReadWholeFile;
 using qvtest::TempDir;
 using qvtest::WriteWholeFile;
@@ -25,19 +26,6 @@ std::string ErrorOf(const std::function<void()>& action) {
         return error.what();
     }
     return "no error";
-}
-
-// The names of the files in a folder, to see that no temporary file is left behind.
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(data.cFileName);
-    } while (FindNextFileA(find, &data));
-    FindClose(find);
-    return names;
 }
 
 std::string AllByteValues() {

@@ -16,6 +16,30 @@ void ProjectFilesTest::Run(int commandId) {
     PumpMessages();
 }
 
+std::vector<std::string> ProjectFilesTest::Everything() {
+    auto& f = Form();
+    std::vector<std::string> all = LockFields();
+    for (const std::string& field : ToolsAndQuickStartFields()) all.push_back(field);
+    all.push_back("messages=" + f.MemoMessages.Text());
+    all.push_back("batch=" + f.MemoLockBatchFile.Text());
+    all.push_back("notes=" + f.MemoNotes.Text());
+    all.push_back("project=" + f.projectName);
+    for (const std::string& name : f.rememberedFileNames) all.push_back("remembered=" + name);
+    return all;
+}
+
+void ProjectFilesTest::FillProject() {
+    auto& f = Form();
+    FillLockPage();
+    f.RadioGroupToolsLanguage.SetItemIndex(1);
+    f.MemoMessages.SetText("L05 not the calling program\r\n\r\nlast log line");
+    f.MemoLockBatchFile.SetText("@echo off\r\nTVQVL.EXE /Ax ");
+    f.MemoToolsCode.SetText("sample\r\ncode\r\n");
+    f.MemoNotes.SetText("note one\r\nNT1note two\r\n");
+    f.EditQuickStartCallingProgram.SetText("C:\\Quick.exe");
+    f.EditQuickStartURL.SetText("www.quick.com");
+}
+
 void ProjectFilesTest::FillLockPage() {
     auto& f = Form();
     f.EditLockCallingProgram.SetText("C:\\Apps\\Calc.exe");

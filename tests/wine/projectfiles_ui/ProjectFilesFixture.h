@@ -20,9 +20,14 @@ protected:
 
     // Fills every Lock page field with a value of its own.
     void FillLockPage();
+    // Fills every page that a whole project holds.
+    void FillProject();
     // Every field that the project files hold, as "name=value" lines.
     std::vector<std::string> LockFields();
     std::vector<std::string> ToolsAndQuickStartFields();
+    // What a project holds, and the names the window keeps for its files: what a failed
+    // open must not change.
+    std::vector<std::string> Everything();
 
     // The boxes shown so far, as "caption|text".
     std::vector<std::string> BoxTexts();

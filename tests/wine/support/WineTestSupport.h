@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace qvtest {
 
@@ -28,6 +29,9 @@ private:
 };
 
 std::string ReadWholeFile(const std::string& path);
+// The names of the files (not folders) in a folder, sorted: to see, say, that no
+// temporary file is left behind.
+std::vector<std::string> FilesIn(const std::string& folder);
 
 // The clipboard's plain text ("<clipboard not open>" when it cannot be opened), and
 // setting it. Tests that use the clipboard hold the CTest lock "clipboard".
