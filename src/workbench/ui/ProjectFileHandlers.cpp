@@ -197,7 +197,7 @@ void ProjectFileHandlers::FileOpen1Accept() {
     if (Memo* memo = TextPageMemo(form_, page)) {
         // Plain text too is single-byte text: other text would be shown garbled and
         // saved back over the file.
-        memo->SetText(MemoTextOf(std::string(SingleByteText(text, name))));
+        memo->SetText(MemoTextOf(SingleByteText(text, name)));
         RememberedFileName(page) = name;
         return;
     }

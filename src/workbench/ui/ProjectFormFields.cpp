@@ -117,8 +117,8 @@ void Apply(TFormQuorvaneArtificer& form, PendingMemos& memos, const FieldAssignm
 
 }  // namespace
 
-std::string MemoTextOf(const std::string& fileText) {
-    if (fileText.find('\0') == std::string::npos) return fileText;
+std::string MemoTextOf(std::string_view fileText) {
+    if (fileText.find('\0') == std::string_view::npos) return std::string(fileText);
     std::string text;
     text.reserve(fileText.size());
     for (std::size_t i = 0; i < fileText.size();) {

@@ -4,6 +4,7 @@
 // to the controls the way a user would set them.
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "workbench/model/LockPage.h"
@@ -44,6 +45,6 @@ void ApplyOpenedFile(TFormQuorvaneArtificer& form, const std::vector<FieldAssign
 
 // A file's text as a memo can hold it: each line ends at its first NUL byte, so the
 // lines after it are kept.
-std::string MemoTextOf(const std::string& fileText);
+std::string MemoTextOf(std::string_view fileText);
 
 }  // namespace qv::ui

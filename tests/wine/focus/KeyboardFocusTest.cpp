@@ -25,8 +25,6 @@ using qv::ui::Control;
 using qv::ui::Page;
 using qv::ui::TFormQuorvaneArtificer;
 
-constexpr const char* kHelpBrowserVariable = "QV_FAKE_HELP_BROWSER_RECORD";
-
 // Pumps this thread's messages until `done` holds or `milliseconds` have passed.
 bool PumpUntil(const std::function<bool()>& done, int milliseconds = 3000) {
     for (int waited = 0; waited < milliseconds; waited += 10) {
@@ -247,11 +245,11 @@ TEST_F(KeyboardFocusTest, EveryRoadLeavesTheFocusOnAVisibleControlOfThePageShown
          [](KeyboardFocusTest& t, TFormQuorvaneArtificer&) {
              const std::string record = t.Folder() + "\\help-browser.txt";
              SetEnvironmentVariableA(kHelpBrowserVariable, record.c_str());
-             SetEnvironmentVariableA("QV_FAKE_FOREGROUND_MS", "300");
+             SetEnvironmentVariableA(kForegroundVariable, "300");
              CopyFileA(QV_FAKE_HELP_BROWSER, (t.Folder() + "\\TVBROWSE.EXE").c_str(), FALSE);
              t.PressKey(VK_F1);
              EXPECT_EQ(WaitForStarts(record, 1).size(), 1u);
-             SetEnvironmentVariableA("QV_FAKE_FOREGROUND_MS", nullptr);
+             SetEnvironmentVariableA(kForegroundVariable, nullptr);
              SetEnvironmentVariableA(kHelpBrowserVariable, nullptr);
              t.ComeBack();
          },

@@ -24,8 +24,6 @@ using qv::ui::BoxAnswer;
 using qv::ui::BoxKind;
 using qv::ui::Page;
 
-constexpr const char* kHelpBrowserVariable = "QV_FAKE_HELP_BROWSER_RECORD";
-constexpr const char* kWebBrowserVariable = "QV_FAKE_WEB_BROWSER_RECORD";
 constexpr const char* kHtmlFile = "HTMLFILE\\Shell\\Open\\Command\\";
 constexpr const char* kHttp = "HTTP\\Shell\\Open\\Command\\";
 constexpr const char* kHttps = "HTTPS\\Shell\\Open\\Command\\";

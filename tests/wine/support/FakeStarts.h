@@ -11,6 +11,12 @@
 
 namespace qvtest {
 
+// The environment the recording fakes read (tests/fakes): where the help browser and
+// the web browser write their records, and how long a fake first holds the foreground.
+inline constexpr const char* kHelpBrowserVariable = "QV_FAKE_HELP_BROWSER_RECORD";
+inline constexpr const char* kWebBrowserVariable = "QV_FAKE_WEB_BROWSER_RECORD";
+inline constexpr const char* kForegroundVariable = "QV_FAKE_FOREGROUND_MS";
+
 // The starts recorded in the file, once there are `count` of them (or after ten seconds).
 inline std::vector<FakeTvqvlStart> WaitForStarts(const std::string& recordFile, std::size_t count) {
     std::vector<FakeTvqvlStart> starts;
