@@ -2,7 +2,54 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace qv::ui {
+
+namespace {
+
+constexpr const char* kViewClass = "QvPageView";
+constexpr int kScrollLine = 16;
+
+}  // namespace
+
+void PageControl::Attach(ControlHost& host, HWND parent, int id) {
+    Control::Attach(host, parent, id);
+    auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd_, GWLP_HINSTANCE));
+    WNDCLASSEXA wc{};
+    if (!GetClassInfoExA(instance, kViewClass, &wc)) {
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = ViewProc;
+        wc.hInstance = instance;
+        wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = kViewClass;
+        RegisterClassExA(&wc);
+    }
+    view_ = CreateWindowExA(WS_EX_CONTROLPARENT, kViewClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                            hwnd_, nullptr, instance, nullptr);
+    SetWindowLongPtrA(view_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+LRESULT CALLBACK PageControl::ViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* control = reinterpret_cast<PageControl*>(GetWindowLongPtrA(view, GWLP_USERDATA));
+    if (control) {
+        switch (message) {
+        case WM_HSCROLL:
+            control->ScrollBy(SB_HORZ, LOWORD(wParam));
+            return 0;
+        case WM_VSCROLL:
+            control->ScrollBy(SB_VERT, LOWORD(wParam));
+            return 0;
+        case WM_MOUSEWHEEL:
+            control->ScrollBy(SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN);
+            return 0;
+        default:
+            break;
+        }
+    }
+    return DefWindowProcA(view, message, wParam, lParam);
+}
 
 void PageControl::AddPage(const std::string& caption, HWND page) {
     TCITEMA item{};
@@ -10,6 +57,8 @@ void PageControl::AddPage(const std::string& caption, HWND page) {
     std::string text = caption;
     item.pszText = text.data();
     SendMessageA(hwnd_, TCM_INSERTITEMA, pages_.size(), reinterpret_cast<LPARAM>(&item));
+    layouts_.emplace_back(page);
+    SetParent(page, view_);
     pages_.push_back(page);
     LayoutPages();
 }
@@ -25,6 +74,10 @@ void PageControl::ShowOnly(int index) {
         if (focus && IsChild(page, focus)) focusHidden = true;
         ShowWindow(page, SW_HIDE);
     }
+    // Each page starts in sight from its top left corner.
+    scroll_ = POINT{0, 0};
+    UpdateScrollBars();
+    PlacePages();
     if (index >= 0 && index < PageCount()) ShowWindow(pages_[static_cast<std::size_t>(index)], SW_SHOW);
     // A control on a page that went out of sight keeps no keys: the page control takes
     // the focus, as a click on a tab gives it, so the field's exit check runs.
@@ -45,11 +98,90 @@ void PageControl::LayoutPages() {
     RECT area;
     GetClientRect(hwnd_, &area);
     SendMessageA(hwnd_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-    for (HWND page : pages_) {
-        RECT place = area;
-        MapWindowPoints(hwnd_, GetParent(page), reinterpret_cast<POINT*>(&place), 2);
-        SetWindowPos(page, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(view_, nullptr, area.left, area.top, std::max<LONG>(0, area.right - area.left),
+                 std::max<LONG>(0, area.bottom - area.top), SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateScrollBars();
+    PlacePages();
+}
+
+void PageControl::ArrangePages(const std::function<HFONT(int)>& fontOf) {
+    for (std::size_t i = 0; i < layouts_.size(); ++i) layouts_[i].Arrange(fontOf(static_cast<int>(i)));
+    LayoutPages();
+}
+
+SIZE PageControl::WholeSize() const {
+    RECT whole{0, 0, 0, 0};
+    for (const PageLayout& layout : layouts_) {
+        whole.right = std::max(whole.right, layout.Size().cx);
+        whole.bottom = std::max(whole.bottom, layout.Size().cy);
+    }
+    SendMessageA(hwnd_, TCM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&whole));
+    return SIZE{whole.right - whole.left, whole.bottom - whole.top};
+}
+
+void PageControl::UpdateScrollBars() {
+    const int index = ActivePageIndex();
+    const SIZE content = index >= 0 && index < PageCount() ? layouts_[static_cast<std::size_t>(index)].Size() : SIZE{};
+    // Showing one bar narrows the view for the other: the second round settles it.
+    for (int round = 0; round < 2; ++round) {
+        RECT view;
+        GetClientRect(view_, &view);
+        scroll_.x = std::clamp<LONG>(scroll_.x, 0, std::max<LONG>(0, content.cx - view.right));
+        scroll_.y = std::clamp<LONG>(scroll_.y, 0, std::max<LONG>(0, content.cy - view.bottom));
+        SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max<int>(0, content.cx - 1),
+                              static_cast<UINT>(view.right), static_cast<int>(scroll_.x), 0};
+        SCROLLINFO vertical{sizeof vertical, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max<int>(0, content.cy - 1),
+                            static_cast<UINT>(view.bottom), static_cast<int>(scroll_.y), 0};
+        SetScrollInfo(view_, SB_HORZ, &horizontal, TRUE);
+        SetScrollInfo(view_, SB_VERT, &vertical, TRUE);
+    }
+}
+
+void PageControl::ScrollBy(int bar, int code) {
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(view_, bar, &info);
+    int position = info.nPos;
+    switch (code) {
+    case SB_LINEUP: position -= kScrollLine; break;
+    case SB_LINEDOWN: position += kScrollLine; break;
+    case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
+    case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: position = info.nTrackPos; break;
+    case SB_TOP: position = 0; break;
+    case SB_BOTTOM: position = info.nMax; break;
+    default: return;
+    }
+    (bar == SB_HORZ ? scroll_.x : scroll_.y) = position;
+    UpdateScrollBars();
+    PlacePages();
+}
+
+void PageControl::ScrollIntoView(HWND control) {
+    const int index = ActivePageIndex();
+    if (index < 0 || index >= PageCount() || !IsChild(pages_[static_cast<std::size_t>(index)], control)) return;
+    RECT view, place;
+    GetClientRect(view_, &view);
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, view_, reinterpret_cast<POINT*>(&place), 2);
+    const POINT before = scroll_;
+    // The control's near edge in sight; its far edge too where the view is wide enough.
+    if (place.left < 0) scroll_.x += place.left;
+    else if (place.right > view.right) scroll_.x += std::min(place.right - view.right, place.left);
+    if (place.top < 0) scroll_.y += place.top;
+    else if (place.bottom > view.bottom) scroll_.y += std::min(place.bottom - view.bottom, place.top);
+    if (scroll_.x == before.x && scroll_.y == before.y) return;
+    UpdateScrollBars();
+    PlacePages();
+}
+
+void PageControl::PlacePages() {
+    RECT view;
+    GetClientRect(view_, &view);
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        const SIZE content = layouts_[i].Size();
+        SetWindowPos(pages_[i], nullptr, -scroll_.x, -scroll_.y, std::max(view.right, content.cx),
+                     std::max(view.bottom, content.cy), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

@@ -202,7 +202,7 @@ LRESULT TFormQuorvaneArtificer::FrameMessage(UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-        info->ptMinTrackSize = POINT{kMinimumWidth, kMinimumHeight};
+        info->ptMinTrackSize = POINT{minimumSize_.cx, minimumSize_.cy};
         return 0;
     }
     case WM_SIZE:
@@ -337,19 +337,22 @@ void TFormQuorvaneArtificer::LayoutClient() {
     int statusHeight = status.bottom - status.top;
     // The message line is one line of its font; the panel grows with it.
     const int lineHeight = std::max(kMessageLineHeight, LineHeightOf(LabelMessage.Handle()));
-    const int panelHeight = kBottomPanelHeight - kMessageLineHeight + lineHeight;
+    const SIZE button = BottomButtonSize();
+    const int panelHeight = std::max<int>(kBottomPanelHeight - kMessageLineHeight, button.cy + 17) + lineHeight;
     int panelTop = height - statusHeight - panelHeight;
     MoveWindow(PageControl1.Handle(), 0, 0, width, panelTop, TRUE);
     PageControl1.LayoutPages();
     MoveWindow(LabelMessage.Handle(), 8, panelTop + 6, width - 16, lineHeight, TRUE);
     const int buttonTop = panelTop + 10 + lineHeight;
-    MoveWindow(ButtonOK.Handle(), width - 184, buttonTop, 84, 25, TRUE);
-    MoveWindow(ButtonCancel.Handle(), width - 92, buttonTop, 84, 25, TRUE);
+    MoveWindow(ButtonOK.Handle(), width - 2 * static_cast<int>(button.cx) - 16, buttonTop, button.cx, button.cy, TRUE);
+    MoveWindow(ButtonCancel.Handle(), width - static_cast<int>(button.cx) - 8, buttonTop, button.cx, button.cy, TRUE);
 }
 
 void TFormQuorvaneArtificer::ApplyWindowFontToControls() {
     for (Control* control : AllControls()) control->ApplyWindowFont(windowFont);
-    if (ActivePage() == Page::QuickStart) ApplyQuickStartFontSize();
+    // The Quick Start page shows 8 points whenever it is in sight: its layout is made for them.
+    ApplyQuickStartFontSize();
+    ArrangePages();
 }
 
 void TFormQuorvaneArtificer::CopyWindowFontToLogAndMessageLine() {
@@ -358,13 +361,18 @@ void TFormQuorvaneArtificer::CopyWindowFontToLogAndMessageLine() {
     FontSpec messageFont = windowFont;
     messageFont.color = kMaroon;
     LabelMessage.SetOwnFont(messageFont);
-    LayoutClient();
+    FitWindowToLayout();
 }
 
-void TFormQuorvaneArtificer::ApplyQuickStartFontSize() {
+FontSpec TFormQuorvaneArtificer::QuickStartFont() const {
     FontSpec font = windowFont;
     font.size = 8;
     font.pixelHeight = 0;
+    return font;
+}
+
+void TFormQuorvaneArtificer::ApplyQuickStartFontSize() {
+    const FontSpec font = QuickStartFont();
     HWND page = PageDialog(Page::QuickStart);
     for (Control* control : AllControls())
         if (GetParent(control->Handle()) == page) control->ApplyWindowFont(font);

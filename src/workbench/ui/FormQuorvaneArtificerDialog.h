@@ -16,6 +16,7 @@
 #include "controls/TextControls.h"
 #include "settings/TvRegistryComponent.h"
 #include "workbench/ui/SharedFileDialog.h"
+#include "workbench/ui/WindowPlacement.h"
 
 namespace qv::ui {
 
@@ -185,6 +186,13 @@ private:
     void AddTooltip(Control& control);
     bool IsOwnModelessWindow(HWND window) const;
     void LayoutClient();
+    // Window layout for the fonts the controls show (WindowLayout.cpp): the pages laid out
+    // again, the minimum size that shows them whole, the bottom buttons' size.
+    void ArrangePages();
+    void FitWindowToLayout();
+    SIZE BottomButtonSize() const;
+    FontSpec QuickStartFont() const;
+    void FocusEntered(Control& control) override;
     // The control that had the focus when another window became active, and giving it back.
     void RememberFocus();
     void RestoreFocus();
@@ -213,6 +221,7 @@ private:
     bool minimisedAtStart_ = false;
     int closeResult_ = 0;
     bool closing_ = false;
+    SIZE minimumSize_{kMinimumWidth, kMinimumHeight};  // grows with the laid-out pages
     std::vector<HWND> pages_;
     std::map<int, std::function<void()>> commands_;
     std::vector<std::unique_ptr<Label>> headings_;

@@ -1,0 +1,74 @@
+// The main window's layout for the fonts its controls show: every page laid out again
+// from its design, and a minimum size that shows the largest page and the bottom panel.
+#include <algorithm>
+
+#include "controls/PageLayout.h"
+#include "workbench/ui/FormQuorvaneArtificerDialog.h"
+
+namespace qv::ui {
+
+namespace {
+
+constexpr SIZE kDesignButton{84, 25};
+
+// The work area of the screen that holds most of the window.
+RECT WorkAreaOf(HWND window) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+    return info.rcWork;
+}
+
+}  // namespace
+
+void TFormQuorvaneArtificer::ArrangePages() {
+    const int quickStart = static_cast<int>(Page::QuickStart);
+    PageControl1.ArrangePages([this, quickStart](int index) {
+        return Fonts().Get(index == quickStart ? QuickStartFont() : windowFont);
+    });
+    FitWindowToLayout();
+}
+
+SIZE TFormQuorvaneArtificer::BottomButtonSize() const {
+    SIZE size = kDesignButton;
+    for (const Button* button : {&ButtonOK, &ButtonCancel}) {
+        const SIZE room = TextRoom(button->Handle());
+        size = SIZE{std::max(size.cx, room.cx), std::max(size.cy, room.cy)};
+    }
+    return size;
+}
+
+void TFormQuorvaneArtificer::FitWindowToLayout() {
+    if (!frame_) return;
+    LayoutClient();
+    // The client: the largest page in the tabs above the bottom panel and the status bar.
+    const SIZE pages = PageControl1.WholeSize();
+    RECT status;
+    GetWindowRect(StatusBar1.Handle(), &status);
+    RECT tabs, client;
+    GetWindowRect(PageControl1.Handle(), &tabs);
+    GetClientRect(frame_, &client);
+    const LONG below = client.bottom - (tabs.bottom - tabs.top);  // bottom panel and status bar
+    const SIZE button = BottomButtonSize();
+    RECT needed{0, 0, std::max<LONG>(pages.cx, 2 * button.cx + 24), pages.cy + below};
+    AdjustWindowRectEx(&needed, static_cast<DWORD>(GetWindowLongA(frame_, GWL_STYLE)), GetMenu(frame_) != nullptr,
+                       static_cast<DWORD>(GetWindowLongA(frame_, GWL_EXSTYLE)));
+    // Never below the design minimum; never beyond the screen, where the pages scroll.
+    const RECT work = WorkAreaOf(frame_);
+    minimumSize_.cx = std::max<LONG>(kMinimumWidth, std::min(needed.right - needed.left, work.right - work.left));
+    minimumSize_.cy = std::max<LONG>(kMinimumHeight, std::min(needed.bottom - needed.top, work.bottom - work.top));
+    RECT bounds;
+    GetWindowRect(frame_, &bounds);
+    if (!IsZoomed(frame_) && !IsIconic(frame_) &&
+        (bounds.right - bounds.left < minimumSize_.cx || bounds.bottom - bounds.top < minimumSize_.cy)) {
+        SetWindowPos(frame_, nullptr, 0, 0, std::max(bounds.right - bounds.left, minimumSize_.cx),
+                     std::max(bounds.bottom - bounds.top, minimumSize_.cy), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void TFormQuorvaneArtificer::FocusEntered(Control& control) {
+    FormHost::FocusEntered(control);
+    PageControl1.ScrollIntoView(control.Handle());
+}
+
+}  // namespace qv::ui

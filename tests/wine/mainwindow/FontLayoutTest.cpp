@@ -1,0 +1,186 @@
+// Every label, caption and short field holds its whole text at every window font, set as
+// the stored font at start-up or applied through the font dialog, and every control lies
+// inside its page or panel.
+#include "support/MainWindowFixture.h"
+
+#include <string>
+
+#include "resources/ResourceIds.h"
+
+namespace qvtest {
+namespace {
+
+// The mark beside a check box or radio caption.
+constexpr int kMark = 13;
+
+struct Font {
+    int points;
+    bool bold = false, italic = false;
+};
+
+std::string Describe(const Font& font) {
+    return std::to_string(font.points) + (font.bold ? " bold" : "") + (font.italic ? " italic" : "");
+}
+
+std::string ClassOf(HWND window) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string TextOf(HWND window) {
+    char text[1024] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// One control's text measured in the control's own font.
+class InFont {
+public:
+    explicit InFont(HWND control) : control_(control), dc_(GetDC(control)) {
+        previous_ = SelectObject(dc_, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+        GetTextMetricsA(dc_, &metrics_);
+    }
+    ~InFont() {
+        SelectObject(dc_, previous_);
+        ReleaseDC(control_, dc_);
+    }
+    SIZE Text(const std::string& text, UINT format, int wrapWidth = 0) const {
+        RECT rect{0, 0, wrapWidth, 0};
+        DrawTextA(dc_, text.c_str(), -1, &rect,
+                  format | DT_CALCRECT | DT_EXPANDTABS | (wrapWidth ? DT_WORDBREAK : DT_SINGLELINE));
+        return SIZE{rect.right, rect.bottom};
+    }
+    const TEXTMETRICA& Metrics() const { return metrics_; }
+
+private:
+    HWND control_;
+    HDC dc_;
+    HGDIOBJ previous_;
+    TEXTMETRICA metrics_{};
+};
+
+SIZE ClientOf(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return SIZE{client.right, client.bottom};
+}
+
+// Checks that the control shows its whole text: the text with the room the control's
+// frame and marks take, against the control's client area.
+void ExpectWholeText(HWND control) {
+    const std::string type = ClassOf(control), text = TextOf(control);
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    const SIZE client = ClientOf(control);
+    InFont font(control);
+    SIZE needed{0, 0};
+    if (type == "Static") {
+        if (text.empty()) return;
+        const LONG kind = style & SS_TYPEMASK;
+        const bool wraps = kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT;
+        needed = font.Text(text, (style & SS_NOPREFIX) ? DT_NOPREFIX : 0, wraps ? client.cx : 0);
+    } else if (type == "Button") {
+        const SIZE caption = font.Text(text, 0);
+        switch (style & BS_TYPEMASK) {
+        case BS_GROUPBOX:
+            needed = SIZE{caption.cx + 16, caption.cy};
+            break;
+        case BS_AUTOCHECKBOX:
+        case BS_AUTORADIOBUTTON:
+            needed = SIZE{kMark + font.Metrics().tmAveCharWidth / 2 + caption.cx + 2, std::max<LONG>(kMark, caption.cy)};
+            break;
+        default:
+            needed = SIZE{caption.cx + 8, caption.cy + 4};
+            break;
+        }
+    } else if (type == "Edit") {
+        if (style & ES_MULTILINE) return;
+        needed.cy = font.Metrics().tmHeight;
+        if (!(style & ES_AUTOHSCROLL) && !text.empty()) {
+            const DWORD margins = static_cast<DWORD>(SendMessageA(control, EM_GETMARGINS, 0, 0));
+            needed.cx = font.Text(text, DT_NOPREFIX).cx + LOWORD(margins) + HIWORD(margins) + 1;
+        }
+    } else if (type == "ComboBox") {
+        const int count = static_cast<int>(SendMessageA(control, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            char item[256] = {};
+            SendMessageA(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
+            needed.cx = std::max(needed.cx, font.Text(item, DT_NOPREFIX).cx + GetSystemMetrics(SM_CXVSCROLL) + 4);
+        }
+        HWND edit = GetWindow(control, GW_CHILD);
+        if (edit) {
+            EXPECT_GE(ClientOf(edit).cy, font.Metrics().tmHeight) << "combo box " << GetDlgCtrlID(control);
+        }
+    } else {
+        return;
+    }
+    const std::string name = type + " \"" + text + "\" " + std::to_string(GetDlgCtrlID(control));
+    EXPECT_LE(needed.cx, client.cx) << name;
+    EXPECT_LE(needed.cy, client.cy) << name;
+}
+
+// Every visible control of a page or panel: whole text, inside the parent's client area.
+void ExpectEveryControlWhole(HWND parent) {
+    const SIZE area = ClientOf(parent);
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        RECT place;
+        GetWindowRect(child, &place);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+        const std::string name = ClassOf(child) + " \"" + TextOf(child) + "\" " + std::to_string(GetDlgCtrlID(child));
+        EXPECT_GE(place.left, 0) << name;
+        EXPECT_GE(place.top, 0) << name;
+        EXPECT_LE(place.right, area.cx) << name;
+        EXPECT_LE(place.bottom, area.cy) << name;
+        ExpectWholeText(child);
+    }
+}
+
+class FontLayoutTest : public MainWindowTest {
+protected:
+    // Each page as its View action brings it up, then the bottom panel's buttons.
+    void ExpectEveryPageWhole() {
+        for (int command : {IDM_ActionPageLock, IDM_ActionMessages, IDM_ActionLockBatchFile, IDM_ActionTools,
+                            IDM_ActionQuickStart, IDM_ActionPageNotes}) {
+            SCOPED_TRACE(command);
+            Form().RunCommand(command);
+            PumpMessages();
+            auto& pages = Form().PageControl1;
+            ExpectEveryControlWhole(pages.Page(pages.ActivePageIndex()));
+        }
+        for (qv::ui::Button* button : {&Form().ButtonOK, &Form().ButtonCancel}) ExpectWholeText(button->Handle());
+    }
+};
+
+TEST_F(FontLayoutTest, EveryCaptionAndLabelIsWholeAtEveryStoredFont) {
+    const Font fonts[] = {{6}, {6, true}, {8}, {10, false, true}, {12, true}, {16}, {16, true}, {16, false, true}};
+    for (const Font& font : fonts) {
+        SCOPED_TRACE(Describe(font));
+        WriteSetting("Options\\Fonts", "FontSize", std::to_string(font.points));
+        WriteSetting("Options\\Fonts", "FontStyleBold", font.bold ? "-1" : "0");
+        WriteSetting("Options\\Fonts", "FontStyleItalic", font.italic ? "-1" : "0");
+        Start();
+        EXPECT_EQ(Form().windowFont.size, font.points);
+        ExpectEveryPageWhole();
+        CloseWindow();
+    }
+}
+
+TEST_F(FontLayoutTest, EveryCaptionAndLabelIsWholeAfterEachApplyOfTheFontDialog) {
+    Start();
+    for (const Font& font : {Font{12, true}, Font{10, false, true}, Font{8}, Font{12, false, true}}) {
+        SCOPED_TRACE(Describe(font));
+        qv::ui::FontChoice choice;
+        choice.name = "MS Sans Serif";
+        choice.size = font.points;
+        choice.bold = font.bold;
+        choice.italic = font.italic;
+        Boxes().ScriptFontDialog({choice}, true);
+        Form().RunCommand(IDM_ActionFont);
+        EXPECT_EQ(Form().windowFont.size, font.points);
+        ExpectEveryPageWhole();
+    }
+}
+
+}  // namespace
+}  // namespace qvtest
