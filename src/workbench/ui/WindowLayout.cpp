@@ -53,8 +53,12 @@ void TFormQuorvaneArtificer::FitWindowToLayout() {
     RECT needed{0, 0, std::max<LONG>(pages.cx, 2 * button.cx + 24), pages.cy + below};
     AdjustWindowRectEx(&needed, static_cast<DWORD>(GetWindowLongA(frame_, GWL_STYLE)), GetMenu(frame_) != nullptr,
                        static_cast<DWORD>(GetWindowLongA(frame_, GWL_EXSTYLE)));
-    // Never below the design minimum; never beyond the screen, where the pages scroll.
+    // Never below the design minimum; never beyond the screen, where the pages scroll (and
+    // the scroll bar of one direction takes room in the other).
     const RECT work = WorkAreaOf(frame_);
+    const bool tooWide = needed.right - needed.left > work.right - work.left;
+    if (tooWide) needed.bottom += GetSystemMetrics(SM_CYHSCROLL);
+    if (needed.bottom - needed.top > work.bottom - work.top && !tooWide) needed.right += GetSystemMetrics(SM_CXVSCROLL);
     minimumSize_.cx = std::max<LONG>(kMinimumWidth, std::min(needed.right - needed.left, work.right - work.left));
     minimumSize_.cy = std::max<LONG>(kMinimumHeight, std::min(needed.bottom - needed.top, work.bottom - work.top));
     RECT bounds;

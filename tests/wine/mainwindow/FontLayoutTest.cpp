@@ -3,7 +3,9 @@
 // inside its page or panel.
 #include "support/MainWindowFixture.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "resources/ResourceIds.h"
 
@@ -136,17 +138,45 @@ void ExpectEveryControlWhole(HWND parent) {
     }
 }
 
+// The screen rectangle of a window's client area, or of the window itself.
+RECT ScreenRect(HWND window, bool client) {
+    RECT rect;
+    if (!client) {
+        GetWindowRect(window, &rect);
+        return rect;
+    }
+    GetClientRect(window, &rect);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+void ExpectInSight(HWND control, HWND view) {
+    const RECT place = ScreenRect(control, false), sight = ScreenRect(view, true);
+    EXPECT_TRUE(place.left >= sight.left && place.top >= sight.top && place.right <= sight.right &&
+                place.bottom <= sight.bottom)
+        << ClassOf(control) << " \"" << TextOf(control) << "\" " << GetDlgCtrlID(control);
+}
+
 class FontLayoutTest : public MainWindowTest {
 protected:
-    // Each page as its View action brings it up, then the bottom panel's buttons.
+    // Each page as its View action brings it up, then the bottom panel's buttons. Where
+    // the screen holds the laid-out window, the window shows every page whole, unscrolled.
     void ExpectEveryPageWhole() {
+        RECT work{};
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        const RECT window = ScreenRect(Form().Handle(), false);
+        const bool fitsTheScreen = window.right - window.left < work.right - work.left;
         for (int command : {IDM_ActionPageLock, IDM_ActionMessages, IDM_ActionLockBatchFile, IDM_ActionTools,
                             IDM_ActionQuickStart, IDM_ActionPageNotes}) {
             SCOPED_TRACE(command);
             Form().RunCommand(command);
             PumpMessages();
             auto& pages = Form().PageControl1;
-            ExpectEveryControlWhole(pages.Page(pages.ActivePageIndex()));
+            HWND page = pages.Page(pages.ActivePageIndex());
+            ExpectEveryControlWhole(page);
+            if (!fitsTheScreen) continue;
+            for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                if (IsWindowVisible(child)) ExpectInSight(child, GetParent(page));
         }
         for (qv::ui::Button* button : {&Form().ButtonOK, &Form().ButtonCancel}) ExpectWholeText(button->Handle());
     }
@@ -166,6 +196,27 @@ TEST_F(FontLayoutTest, EveryCaptionAndLabelIsWholeAtEveryStoredFont) {
     }
 }
 
+TEST_F(FontLayoutTest, APageLargerThanTheScreenScrollsEachFocusedControlIntoSight) {
+    WriteSetting("Options\\Fonts", "FontSize", "16");
+    WriteSetting("Options\\Fonts", "FontStyleBold", "-1");
+    WriteSetting("Options\\Windows", "WindowState", "Normal");
+    Start();
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT window = ScreenRect(Form().Handle(), false);
+    EXPECT_LE(window.right - window.left, work.right - work.left);
+    EXPECT_LE(window.bottom - window.top, work.bottom - work.top);
+    Form().ActionPageLockExecute();
+    auto& f = Form();
+    HWND view = GetParent(GetParent(f.EditLockCallingProgram.Handle()));  // the page's view
+    qv::ui::Control* const controls[] = {&f.ButtonLockGenerate, &f.EditLockContactName, &f.EditLockCallingProgram,
+                                         &f.EditLockURL};
+    for (qv::ui::Control* control : controls) {
+        FocusOn(*control);
+        ExpectInSight(control->Handle(), view);
+    }
+}
+
 TEST_F(FontLayoutTest, EveryCaptionAndLabelIsWholeAfterEachApplyOfTheFontDialog) {
     Start();
     for (const Font& font : {Font{12, true}, Font{10, false, true}, Font{8}, Font{12, false, true}}) {
@@ -180,6 +231,59 @@ TEST_F(FontLayoutTest, EveryCaptionAndLabelIsWholeAfterEachApplyOfTheFontDialog)
         EXPECT_EQ(Form().windowFont.size, font.points);
         ExpectEveryPageWhole();
     }
+}
+
+}  // namespace
+}  // namespace qvtest
+
+namespace qvtest {
+namespace {
+
+// The pixels of a window's client area as the screen shows them, or as `paint` draws them.
+std::vector<COLORREF> Pixels(HWND window, const std::function<void(HDC, RECT)>& paint = {}) {
+    RECT client;
+    GetClientRect(window, &client);
+    HDC source = GetDC(window);
+    HDC memory = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateCompatibleBitmap(source, client.right, client.bottom);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    if (paint) {
+        paint(memory, client);
+    } else {
+        BitBlt(memory, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+    }
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, source);
+    return pixels;
+}
+
+TEST_F(FontLayoutTest, AMessageLineLongerThanTheWindowEndsWithAnEllipsis) {
+    const std::string longest =
+        "WARNING: Registration URL is missing. Customers cannot buy your software without a Registration URL. For "
+        "Quick Start demonstration purposes, this is a required field. It is not a required field on the Lock page.";
+    Start();
+    HWND line = Form().LabelMessage.Handle();
+    Form().SetMessageLine(longest);
+    RedrawWindow(line, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    PumpMessages();
+    auto drawn = [&](UINT format) {
+        return Pixels(line, [&](HDC dc, RECT client) {
+            FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+            HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(line, WM_GETFONT, 0, 0)));
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, qv::ui::kMaroon);
+            DrawTextA(dc, longest.c_str(), -1, &client, DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX | DT_SINGLELINE | format);
+            SelectObject(dc, previous);
+        });
+    };
+    const std::vector<COLORREF> shown = Pixels(line), ellipsis = drawn(DT_END_ELLIPSIS), cut = drawn(0);
+    ASSERT_NE(ellipsis, cut);  // the text is longer than the line
+    EXPECT_TRUE(shown == ellipsis) << (shown == cut ? "the line ends in a cut word" : "the line shows neither");
 }
 
 }  // namespace
