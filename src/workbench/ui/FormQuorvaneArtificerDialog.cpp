@@ -145,7 +145,10 @@ void TFormQuorvaneArtificer::CreateControls() {
 HWND TFormQuorvaneArtificer::PageDialog(Page page) const { return pages_.at(static_cast<std::size_t>(page)); }
 
 void TFormQuorvaneArtificer::Show(int showCommand) {
-    if (centreOnShow_) WindowPlacement(frame_).CentreOnDesktop();
+    WindowPlacement placement(frame_);
+    if (centreOnShow_) placement.CentreOnDesktop();
+    // A stored place off the screen (a monitor gone since) or larger than it comes onto it.
+    placement.FitOntoWorkArea();
     ShowWindow(frame_, minimisedAtStart_ ? SW_SHOWMINIMIZED : showCommand);
     // A box during creation left the hidden window active, so showing it brings no
     // activation of its own: the first activation runs here then.
@@ -202,7 +205,8 @@ LRESULT TFormQuorvaneArtificer::FrameMessage(UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-        info->ptMinTrackSize = POINT{kMinimumWidth, kMinimumHeight};
+        // On a screen smaller than the minimum size the window may fill the work area.
+        info->ptMinTrackSize = WindowPlacement::WithinWorkArea(window, POINT{kMinimumWidth, kMinimumHeight});
         return 0;
     }
     case WM_SIZE:
