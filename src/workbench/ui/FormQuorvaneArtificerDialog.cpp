@@ -388,6 +388,19 @@ void TFormQuorvaneArtificer::CreateTooltips() {
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, frame_, nullptr, instance_, nullptr);
     SendMessageA(tooltips_, TTM_SETMAXTIPWIDTH, 0, 400);
     for (Control* control : AllControls()) AddTooltip(*control);
+    // A page with a hint shows it over its own area; the page relays no mouse messages
+    // itself, so the tooltip subclasses it.
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        std::string hint = LoadHint(kPageTemplates[i].templateId);
+        if (hint.empty()) continue;
+        TTTOOLINFOA tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = GetParent(pages_[i]);
+        tool.uId = reinterpret_cast<UINT_PTR>(pages_[i]);
+        tool.lpszText = hint.data();
+        SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void TFormQuorvaneArtificer::AddTooltip(Control& control) {
@@ -406,10 +419,19 @@ void TFormQuorvaneArtificer::AddTooltip(Control& control) {
     control.SetTooltip(tooltips_);
 }
 
-std::string TFormQuorvaneArtificer::HintOf(const Control& control) const {
+std::string TFormQuorvaneArtificer::LoadHint(int id) const {
     char buffer[1024] = {};
-    if (LoadStringA(instance_, static_cast<UINT>(control.Id()), buffer, sizeof buffer) <= 0) return {};
+    if (LoadStringA(instance_, static_cast<UINT>(id), buffer, sizeof buffer) <= 0) return {};
     return buffer;
+}
+
+std::string TFormQuorvaneArtificer::HintOf(const Control& control) const {
+    std::string own = LoadHint(control.Id());
+    if (!own.empty()) return own;
+    // A control without a hint of its own shows the hint of the page it lies on.
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (IsChild(pages_[i], control.Handle())) return LoadHint(kPageTemplates[i].templateId);
+    return {};
 }
 
 }  // namespace qv::ui
