@@ -88,7 +88,19 @@ TFormOptionsDirectory::TFormOptionsDirectory(HINSTANCE instance, SettingsDialogO
     title.bold = true;
     LabelSettingsTitle.SetOwnFont(title);
     CreateTooltips(instance);
+    SizeAndCentre();
     owner_.AddOwnWindow(dialog_);
+}
+
+void TFormOptionsDirectory::SizeAndCentre() {
+    // The dialog's outer size is given in pixels, not in units of its font.
+    constexpr int kWidth = 544, kHeight = 404;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(owner_.Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    SetWindowPos(dialog_, nullptr, work.left + (work.right - work.left - kWidth) / 2,
+                 work.top + (work.bottom - work.top - kHeight) / 2, kWidth, kHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TFormOptionsDirectory::~TFormOptionsDirectory() {

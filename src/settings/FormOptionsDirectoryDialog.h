@@ -82,6 +82,8 @@ private:
     INT_PTR Message(UINT message, WPARAM wParam, LPARAM lParam);
     void AttachControls();
     void CreateTooltips(HINSTANCE instance);
+    // 544 by 404 pixels, centred on the screen the main window stands on.
+    void SizeAndCentre();
     // Destroys the window; the object goes with it. Nothing may touch the dialog after.
     void Free();
 

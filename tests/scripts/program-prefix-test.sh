@@ -18,6 +18,25 @@ data=$(env -u WINEPREFIX HOME="$home" XDG_DATA_HOME="$home/data" bash "$root/scr
 users=$(WINEPREFIX="$home/mine" bash "$root/scripts/program-prefix.sh")
 [ "$users" = "$home/mine" ] || fail "the user's WINEPREFIX ignored: $users"
 
+# A build tree's prefix is refused, however it is named, with a message that says why.
+ln -s "$root" "$home/checkout"
+mkdir -p "$home/cwd"
+refused() {  # description, directory to start from, WINEPREFIX
+  local out status=0
+  out=$(cd "$2" && WINEPREFIX="$3" bash "$root/scripts/program-prefix.sh" 2>&1) || status=$?
+  [ "$status" -ne 0 ] || fail "$1 accepted: $out"
+  case "$out" in *"belong to the tests"*) ;; *) fail "$1 refused without saying why: $out" ;; esac
+}
+refused "the build tree's prefix" "$home/cwd" "$root/build/mingw/wineprefix"
+refused "another build tree's prefix" "$home/cwd" "$root/build/asan/wineprefix/"
+refused "a folder inside a build tree's prefix" "$home/cwd" "$root/build/mingw/wineprefix/drive_c"
+refused "a prefix named through a symlink" "$home/cwd" "$home/checkout/build/mingw/wineprefix"
+refused "a relative prefix" "$root/scripts" "../build/mingw/wineprefix"
+refused "a prefix named with dot-dot" "$home/cwd" "$root/scripts/../build/native/wineprefix"
+# Any other prefix is the user's, made absolute since run.sh starts the program elsewhere.
+rel=$(cd "$home" && WINEPREFIX=mine bash "$root/scripts/program-prefix.sh")
+[ "$rel" = "$home/mine" ] || fail "a relative WINEPREFIX is not made absolute: $rel"
+
 grep -q 'program-prefix.sh' "$root/scripts/run.sh" || fail "run.sh does not take its prefix from program-prefix.sh"
 ! grep -q 'wine-env.sh\|wine-prefix.sh' "$root/scripts/run.sh" || fail "run.sh uses a build tree's prefix"
 echo "program prefix: ok"

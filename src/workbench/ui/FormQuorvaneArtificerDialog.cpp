@@ -145,7 +145,10 @@ void TFormQuorvaneArtificer::CreateControls() {
 HWND TFormQuorvaneArtificer::PageDialog(Page page) const { return pages_.at(static_cast<std::size_t>(page)); }
 
 void TFormQuorvaneArtificer::Show(int showCommand) {
-    if (centreOnShow_) WindowPlacement(frame_).CentreOnDesktop();
+    WindowPlacement placement(frame_);
+    if (centreOnShow_) placement.CentreOnDesktop();
+    // A stored place off the screen (a monitor gone since) or larger than it comes onto it.
+    placement.FitOntoWorkArea();
     ShowWindow(frame_, minimisedAtStart_ ? SW_SHOWMINIMIZED : showCommand);
     // A box during creation left the hidden window active, so showing it brings no
     // activation of its own: the first activation runs here then.
@@ -202,7 +205,9 @@ LRESULT TFormQuorvaneArtificer::FrameMessage(UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-        info->ptMinTrackSize = POINT{minimumSize_.cx, minimumSize_.cy};
+        // The laid-out pages decide the least size; on a screen smaller than that the
+        // window may fill the work area.
+        info->ptMinTrackSize = WindowPlacement::WithinWorkArea(window, POINT{minimumSize_.cx, minimumSize_.cy});
         return 0;
     }
     case WM_SIZE:
@@ -392,6 +397,19 @@ void TFormQuorvaneArtificer::CreateTooltips() {
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, frame_, nullptr, instance_, nullptr);
     SendMessageA(tooltips_, TTM_SETMAXTIPWIDTH, 0, 400);
     for (Control* control : AllControls()) AddTooltip(*control);
+    // A page with a hint shows it over its own area; the page relays no mouse messages
+    // itself, so the tooltip subclasses it.
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        std::string hint = LoadHint(kPageTemplates[i].templateId);
+        if (hint.empty()) continue;
+        TTTOOLINFOA tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = GetParent(pages_[i]);
+        tool.uId = reinterpret_cast<UINT_PTR>(pages_[i]);
+        tool.lpszText = hint.data();
+        SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void TFormQuorvaneArtificer::AddTooltip(Control& control) {
@@ -410,10 +428,19 @@ void TFormQuorvaneArtificer::AddTooltip(Control& control) {
     control.SetTooltip(tooltips_);
 }
 
-std::string TFormQuorvaneArtificer::HintOf(const Control& control) const {
+std::string TFormQuorvaneArtificer::LoadHint(int id) const {
     char buffer[1024] = {};
-    if (LoadStringA(instance_, static_cast<UINT>(control.Id()), buffer, sizeof buffer) <= 0) return {};
+    if (LoadStringA(instance_, static_cast<UINT>(id), buffer, sizeof buffer) <= 0) return {};
     return buffer;
+}
+
+std::string TFormQuorvaneArtificer::HintOf(const Control& control) const {
+    std::string own = LoadHint(control.Id());
+    if (!own.empty()) return own;
+    // A control without a hint of its own shows the hint of the page it lies on.
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (IsChild(pages_[i], control.Handle())) return LoadHint(kPageTemplates[i].templateId);
+    return {};
 }
 
 }  // namespace qv::ui

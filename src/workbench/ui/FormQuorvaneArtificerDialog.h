@@ -109,8 +109,11 @@ public:
     void SetStatus(const std::string& text) { StatusBar1.SetSimpleText(text); }
     void SetMessageLine(const std::string& text) { LabelMessage.SetText(text); }
     std::string DateTimeText() const;
-    // The hint of a control as its tooltip shows it (short and long hint).
+    // The hint of a control as its tooltip shows it (short and long hint): its own, else
+    // the hint of the page it lies on.
     std::string HintOf(const Control& control) const;
+    // The hint with a control's, a command's or a page's resource id; empty when none.
+    std::string LoadHint(int id) const;
     // Gives every control that follows the window's font a copy of windowFont.
     void ApplyWindowFontToControls();
     // Gives the batch file page, the message log and the message line (maroon) a copy of

@@ -4,20 +4,13 @@
 
 #include "controls/PageLayout.h"
 #include "workbench/ui/FormQuorvaneArtificerDialog.h"
+#include "workbench/ui/WindowPlacement.h"
 
 namespace qv::ui {
 
 namespace {
 
 constexpr SIZE kDesignButton{84, 25};
-
-// The work area of the screen that holds most of the window.
-RECT WorkAreaOf(HWND window) {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
-    return info.rcWork;
-}
 
 }  // namespace
 
@@ -55,7 +48,7 @@ void TFormQuorvaneArtificer::FitWindowToLayout() {
                        static_cast<DWORD>(GetWindowLongA(frame_, GWL_EXSTYLE)));
     // Never below the design minimum; never beyond the screen, where the pages scroll (and
     // the scroll bar of one direction takes room in the other).
-    const RECT work = WorkAreaOf(frame_);
+    const RECT work = WindowPlacement::WorkArea(frame_);
     const bool tooWide = needed.right - needed.left > work.right - work.left;
     if (tooWide) needed.bottom += GetSystemMetrics(SM_CYHSCROLL);
     if (needed.bottom - needed.top > work.bottom - work.top && !tooWide) needed.right += GetSystemMetrics(SM_CXVSCROLL);
@@ -67,6 +60,9 @@ void TFormQuorvaneArtificer::FitWindowToLayout() {
         (bounds.right - bounds.left < minimumSize_.cx || bounds.bottom - bounds.top < minimumSize_.cy)) {
         SetWindowPos(frame_, nullptr, 0, 0, std::max(bounds.right - bounds.left, minimumSize_.cx),
                      std::max(bounds.bottom - bounds.top, minimumSize_.cy), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Grown on the screen (a font applied): it stays on the work area. A window not
+        // yet shown is fitted when it is shown.
+        if (IsWindowVisible(frame_)) WindowPlacement(frame_).FitOntoWorkArea();
     }
 }
 

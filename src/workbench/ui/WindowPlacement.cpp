@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "workbench/model/placement/WorkAreaFit.h"
+
 namespace qv::ui {
 
 RECT WindowPlacement::Bounds() const {
@@ -16,20 +18,51 @@ RECT WindowPlacement::Bounds() const {
     return placement.rcNormalPosition;
 }
 
+namespace {
+
+RECT WorkAreaNearest(const RECT& bounds) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromRect(&bounds, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+}  // namespace
+
 void WindowPlacement::SetBounds(const RECT& bounds) {
     RECT clamped = bounds;
     clamped.right = clamped.left + std::max<LONG>(bounds.right - bounds.left, kMinimumWidth);
     clamped.bottom = clamped.top + std::max<LONG>(bounds.bottom - bounds.top, kMinimumHeight);
+    Apply(clamped);
+}
+
+void WindowPlacement::Apply(const RECT& bounds) {
     if (IsZoomed(window_) || IsIconic(window_)) {
         WINDOWPLACEMENT placement{};
         placement.length = sizeof placement;
         GetWindowPlacement(window_, &placement);
-        placement.rcNormalPosition = clamped;
+        placement.rcNormalPosition = bounds;
         SetWindowPlacement(window_, &placement);
         return;
     }
-    SetWindowPos(window_, nullptr, clamped.left, clamped.top, clamped.right - clamped.left,
-                 clamped.bottom - clamped.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowPlacement::FitOntoWorkArea() {
+    const RECT b = Bounds();
+    const RECT work = WorkAreaNearest(b);
+    const placement::Rect fitted = placement::FitOntoWorkArea(placement::Rect{b.left, b.top, b.right, b.bottom},
+                                                              placement::Rect{work.left, work.top, work.right, work.bottom});
+    if (fitted == placement::Rect{b.left, b.top, b.right, b.bottom}) return;
+    Apply(RECT{fitted.left, fitted.top, fitted.right, fitted.bottom});
+}
+
+RECT WindowPlacement::WorkArea(HWND window) { return WorkAreaNearest(WindowPlacement(window).Bounds()); }
+
+POINT WindowPlacement::WithinWorkArea(HWND window, POINT size) {
+    const RECT work = WorkArea(window);
+    return POINT{std::min<LONG>(size.x, work.right - work.left), std::min<LONG>(size.y, work.bottom - work.top)};
 }
 
 SIZE WindowPlacement::FrameExtra() const {

@@ -426,5 +426,33 @@ TEST_F(SettingsDialogTest, TheShortcutOpensTheDialogInTheMainWindowsFont) {
     Leave(*dialog, false);
 }
 
+
+TEST_F(SettingsDialogTest, TheDialogIs544By404PixelsCentredInAnyWindowFont) {
+    for (const char* size : {"8", "16"}) {
+        SCOPED_TRACE(std::string("window font size ") + size);
+        DeleteSettings();
+        WriteSetting("Options\\Fonts", "FontName", "Arial");
+        WriteSetting("Options\\Fonts", "FontSize", size);
+        Start();
+        TFormOptionsDirectory& dialog = Open();
+        RECT bounds, work;
+        GetWindowRect(dialog.Handle(), &bounds);
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        EXPECT_EQ(bounds.right - bounds.left, 544);
+        EXPECT_EQ(bounds.bottom - bounds.top, 404);
+        EXPECT_NEAR(bounds.left + bounds.right, work.left + work.right, 1);
+        EXPECT_NEAR(bounds.top + bounds.bottom, work.top + work.bottom, 1);
+        // The buttons at the bottom lie inside the dialog.
+        RECT client, ok;
+        GetClientRect(dialog.Handle(), &client);
+        GetWindowRect(dialog.ButtonCancel.Handle(), &ok);
+        MapWindowPoints(nullptr, dialog.Handle(), reinterpret_cast<POINT*>(&ok), 2);
+        EXPECT_LE(ok.bottom, client.bottom);
+        EXPECT_LE(ok.right, client.right);
+        Leave(dialog, false);
+        form_.reset();
+    }
+}
+
 }  // namespace
 }  // namespace qvtest
