@@ -46,6 +46,7 @@ void ProjectFileHandlers::FileNewAll1Execute() {
     form_.EditQuickStartCallingProgram.SetText("");
     form_.EditQuickStartURL.SetText("");
     for (std::string& name : form_.rememberedFileNames) name.clear();
+    form_.rememberedUtf8Marks.fill(false);
     form_.projectName.clear();
 }
 
