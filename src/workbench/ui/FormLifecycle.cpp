@@ -29,6 +29,7 @@ void TFormQuorvaneArtificer::FormCreate() {
     windowStateString = std::string(settings::kStateMaximized);
     loadingFlag = false;
     rememberedFileNames.fill("");
+    rememberedUtf8Marks.fill(false);
     projectName.clear();
     projectFolder.clear();
     initialFolder.clear();

@@ -127,6 +127,9 @@ public:
     std::string applicationFolder, initialFolder, currentFolder, projectFolder;
     bool loadingFlag = false;
     std::array<std::string, 6> rememberedFileNames{};
+    // For each plain-text page: its file started with a UTF-8 byte-order mark, which its
+    // saves write again (the memo holds the text after the mark).
+    std::array<bool, 6> rememberedUtf8Marks{};
     std::string projectName;
     std::string LastLockParameters;
     bool LockScreenOK = false;

@@ -21,6 +21,7 @@ constexpr const char* kUnknownPageSave = "Unknown Page. Cannot perform Save oper
 constexpr const char* kUnknownPageNew = "Unknown Page. Cannot perform File New operation.";
 constexpr const char* kUnknownPageOpen = "Unknown Page. Cannot perform Open operation.";
 constexpr const char* kFileDoesNotExist = "File does not exist.";
+constexpr const char* kOpenedPartOfTheFile = "Only this page's part of the file was opened; Save asks for a file name.";
 
 constexpr const char* kProjectFilter = "Quorvane Project files (*.qvp)|*.qvp";
 constexpr const char* kBatchFilter = "Batch files (*.bat)|*.bat";
@@ -106,6 +107,10 @@ std::string& ProjectFileHandlers::RememberedFileName(Page page) {
     return form_.rememberedFileNames[static_cast<std::size_t>(page)];
 }
 
+bool& ProjectFileHandlers::RememberedUtf8Mark(Page page) {
+    return form_.rememberedUtf8Marks[static_cast<std::size_t>(page)];
+}
+
 void ProjectFileHandlers::ComposeIntoWork(const std::string& text) {
     form_.MemoWork.Clear();
     form_.MemoWork.SetWordWrap(false);
@@ -136,6 +141,7 @@ void ProjectFileHandlers::FileNew1Execute() {
     case Page::None: ShowInformation(kUnknownPageNew); return;
     }
     RememberedFileName(page).clear();
+    RememberedUtf8Mark(page) = false;
 }
 
 void ProjectFileHandlers::ResetLockPage() {
@@ -193,17 +199,26 @@ void ProjectFileHandlers::FileOpen1Accept() {
         return;
     }
     // The whole file is read, and a field page's lines checked, before anything changes.
-    const std::string text = ReadFileText(name);
+    std::string text = ReadFileText(name);
     if (Memo* memo = TextPageMemo(form_, page)) {
         // Plain text too is single-byte text: other text would be shown garbled and
-        // saved back over the file.
-        memo->SetText(MemoTextOf(SingleByteText(text, name)));
+        // saved back over the file. A UTF-8 mark is kept aside and written again by
+        // the page's saves, so that other programs still read the file as UTF-8.
+        SingleByteText(text, name);
+        const bool mark = StartsWithUtf8Mark(text);
+        if (mark) text.erase(0, kUtf8Mark.size());
+        memo->SetText(text);
         RememberedFileName(page) = name;
+        RememberedUtf8Mark(page) = mark;
         return;
     }
-    const std::vector<FieldAssignment> assignments = ReadPageAssignments(FieldPage(page), text, name);
-    RememberedFileName(page) = name;
-    ApplyOpenedFile(form_, assignments, RememberedFileName(page));
+    const ProjectFileRead read = ReadPageFile(FieldPage(page), text, name);
+    // A file that holds more than this page (a whole project, another page's file) is
+    // not taken over: a save of the page would write less than the file held over it.
+    std::string& remembered = RememberedFileName(page);
+    remembered = read.holdsOtherLines ? std::string() : name;
+    ApplyOpenedFile(form_, read.assignments, remembered);
+    if (read.holdsOtherLines) form_.SetMessageLine(kOpenedPartOfTheFile);
 }
 
 // --- Save and Save As ---
@@ -251,11 +266,12 @@ void ProjectFileHandlers::FileSaveAs1Accept() {
     // For printing the page is only composed into MemoWork: the field pages as their
     // keyed lines, the text pages as their memo's text. Nothing is written.
     const Memo* memo = TextPageMemo(form_, page);
-    const std::string text = memo ? memo->Text() : ComposeFieldPage(form_, page);
+    std::string text = memo ? memo->Text() : ComposeFieldPage(form_, page);
     if (form_.printFlag) {
         ComposeIntoWork(text);
         return;
     }
+    if (memo && RememberedUtf8Mark(page)) text.insert(0, kUtf8Mark);
     const std::string name = FileSaveAs1Dialog.fileName;
     WriteFileAtomically(name, text);
     RememberedFileName(page) = name;

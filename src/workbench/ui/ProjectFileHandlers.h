@@ -7,7 +7,9 @@
 // single-byte text or holds a choice that does not convert leaves the pages, the
 // project name and the remembered file names as they were. A step that fails while
 // the values are applied (an image copy) is reported and the rest is still applied,
-// so no later save writes back less than the file held.
+// so no later save writes back less than the file held. For the same reason a page
+// Open of a file that holds other pages' lines applies its own page's lines but does
+// not take over the file's name: the next Save asks for one.
 //
 // Files are composed and parsed in memory. The hidden work memo MemoWork is filled
 // only where its text is used: when the page is composed for printing. Filling an
@@ -55,6 +57,7 @@ public:
 
 private:
     std::string& RememberedFileName(Page page);
+    bool& RememberedUtf8Mark(Page page);
     void ResetLockPage();
     void ComposeIntoWork(const std::string& text);
 

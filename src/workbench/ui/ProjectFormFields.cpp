@@ -117,20 +117,6 @@ void Apply(TFormQuorvaneArtificer& form, PendingMemos& memos, const FieldAssignm
 
 }  // namespace
 
-std::string MemoTextOf(std::string_view fileText) {
-    if (fileText.find('\0') == std::string_view::npos) return std::string(fileText);
-    std::string text;
-    text.reserve(fileText.size());
-    for (std::size_t i = 0; i < fileText.size();) {
-        if (fileText[i] != '\0') {
-            text += fileText[i++];
-            continue;
-        }
-        while (i < fileText.size() && fileText[i] != '\r' && fileText[i] != '\n') ++i;
-    }
-    return text;
-}
-
 LockPage LockPageFromForm(const TFormQuorvaneArtificer& form) {
     LockPage lock;
     for (const ProjectKey& key : LockPageKeys()) {

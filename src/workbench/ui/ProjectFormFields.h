@@ -4,7 +4,6 @@
 // to the controls the way a user would set them.
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "workbench/model/LockPage.h"
@@ -42,9 +41,5 @@ WholeProject WholeProjectFromForm(const TFormQuorvaneArtificer& form);
 // name instead of writing part of the file over it.
 void ApplyOpenedFile(TFormQuorvaneArtificer& form, const std::vector<FieldAssignment>& assignments,
                      std::string& fileName);
-
-// A file's text as a memo can hold it: each line ends at its first NUL byte, so the
-// lines after it are kept.
-std::string MemoTextOf(std::string_view fileText);
 
 }  // namespace qv::ui

@@ -46,6 +46,7 @@ void ProjectFileHandlers::FileNewAll1Execute() {
     form_.EditQuickStartCallingProgram.SetText("");
     form_.EditQuickStartURL.SetText("");
     for (std::string& name : form_.rememberedFileNames) name.clear();
+    form_.rememberedUtf8Marks.fill(false);
     form_.projectName.clear();
 }
 
@@ -75,6 +76,9 @@ void ProjectFileHandlers::FileOpenAll1Accept() {
     // text or holds a choice that does not convert ends the open here with the current
     // project untouched.
     const std::string text = ReadFileText(name);
+    // The sample code's TC1 lines are not read back (the Tools page's code button makes
+    // the code again from the fields the file keeps), so the project's name is taken over
+    // even though the next save writes the project without them.
     const std::vector<FieldAssignment> assignments = ReadWholeProjectAssignments(text, name);
 
     FileNewAll1Execute();

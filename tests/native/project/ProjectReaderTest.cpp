@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
+
 #include "core/AppError.h"
 #include "workbench/model/project/ApplyAssignments.h"
 #include "workbench/model/project/ProjectKeys.h"
+#include "workbench/model/project/ProjectLines.h"
 #include "workbench/model/project/ProjectReader.h"
+#include "workbench/model/project/ProjectWriter.h"
 
 namespace qv {
 namespace {
@@ -111,11 +117,11 @@ TEST(ProjectReader, RepeatedKeysLetTheLastFieldValueWinAndCodeLinesAppend) {
     EXPECT_TRUE(project.lock.secure);
 }
 
-// A text field or the check box set again and again gives one assignment with the last
-// value, where the field first occurs; every choice and memo line still counts, in order.
-TEST(ProjectReader, RepeatedTextAndCheckBoxLinesFoldIntoOneAssignment) {
+// A field set again and again gives one assignment with the last value, where the
+// field first occurs; every memo line still counts, in order.
+TEST(ProjectReader, RepeatedFieldLinesFoldIntoOneAssignmentEach) {
     std::string text = "L05first\r\nL180\r\nL321\r\n";
-    for (int i = 0; i < 100000; ++i) text += "L05app" + std::to_string(i) + "\r\nL320\r\n";
+    for (int i = 0; i < 100000; ++i) text += "L05app" + std::to_string(i) + "\r\nL320\r\nL18" + std::to_string(i % 2) + "\r\n";
     text += "L181\r\nMM1log\r\nL06title\r\nL180\r\nMM1log2\r\nL05last\r\n";
     const auto read = ReadWholeProjectAssignments(text, "p.qvp");
     std::vector<std::string> order;
@@ -123,8 +129,78 @@ TEST(ProjectReader, RepeatedTextAndCheckBoxLinesFoldIntoOneAssignment) {
         order.push_back(std::string(KeyOfField(a.field).key) + (a.kind == FieldKind::Choice ? std::to_string(a.choice)
                                                                 : a.kind == FieldKind::CheckBox ? std::to_string(a.checked)
                                                                                                 : a.text));
-    EXPECT_EQ(order, (std::vector<std::string>{"L05last", "L180", "L320", "L181", "MM1log", "L06title", "L180",
-                                               "MM1log2"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"L05last", "L180", "L320", "MM1log", "L06title", "MM1log2"}));
+}
+
+// Folding ends where applying line by line ends, for any mix of lines and every key
+// table: every field and memo of a project compared through its file text. Each field
+// is set once, in the order of its key's first line.
+TEST(ProjectReader, FoldedAssignmentsEndWhereLineByLineEnds) {
+    const char* const vocabulary[] = {
+        "L05a", "L05", "L06b", "L181", "L180", "L187", "L191", "L190", "L200", "L202", "L209", "L23Teal", "L2310",
+        "L261", "L273", "L285", "L32", "L320", "L321", "T060", "T063", "T069", "TC1code", "TC1", "MM1log", "MM1",
+        "LB1bat", "NT1note", "Q03q", "Q04", "Q04u", "", "X99", "l05lower",
+    };
+    WholeProject start;
+    start.lock.callingProgram = "before.exe";
+    start.lock.splashShape = 2;
+    start.toolsLanguage = 3;
+    start.messages = "kept";
+    start.toolsCode = "code\r\n";
+    start.quickStartURL = "www.before.com";
+    const std::span<const ProjectKey> tables[] = {WholeProjectReadKeys(), LockPageKeys(), ToolsPageKeys(),
+                                                  QuickStartPageKeys()};
+    std::mt19937 random(20261213);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int n = static_cast<int>(random() % 16); n > 0; --n)
+            text += std::string(vocabulary[random() % std::size(vocabulary)]) + "\r\n";
+        for (std::span<const ProjectKey> keys : tables) {
+            const std::vector<FieldAssignment> lines = ReadProjectLines(text, keys, "p.qvp").assignments;
+            const std::vector<FieldAssignment> folded = FoldAssignments(lines);
+            WholeProject byLine = start, byFold = start;
+            ApplyAssignments(byLine, lines);
+            ApplyAssignments(byFold, folded);
+            ASSERT_EQ(ProjectFileText(ComposeWholeProjectLines(byFold)), ProjectFileText(ComposeWholeProjectLines(byLine)))
+                << text;
+            std::vector<ProjectField> firstSeen, setOnce;
+            for (const FieldAssignment& a : lines)
+                if (a.kind != FieldKind::MemoLine && std::ranges::find(firstSeen, a.field) == firstSeen.end())
+                    firstSeen.push_back(a.field);
+            for (const FieldAssignment& a : folded)
+                if (a.kind != FieldKind::MemoLine) setOnce.push_back(a.field);
+            ASSERT_EQ(setOnce, firstSeen) << text;
+        }
+    }
+}
+
+// Lines of another page or of a memo block that the keys do not take: applying the
+// file then holds less than the file. Empty lines and lines without a key of the
+// program hold nothing that any open reads.
+TEST(ProjectReader, TellsWhenAFileHoldsLinesOfOtherPagesOrMemoBlocks) {
+    struct Case {
+        std::span<const ProjectKey> keys;
+        std::string text;
+        bool other;
+    };
+    const Case cases[] = {
+        {LockPageKeys(), "L05a\r\nL320\r\n", false},
+        {LockPageKeys(), "L05a\r\n\r\nX99x\r\nl06y\r\nL0\r\nMM\r\n", false},
+        {LockPageKeys(), "L05a\r\nT061\r\n", true},
+        {LockPageKeys(), "\xEF\xBB\xBFMM1log\r\n", true},
+        {LockPageKeys(), "TC1", true},
+        {ToolsPageKeys(), "T061\r\nTC1code\r\n", false},
+        {ToolsPageKeys(), "T061\r\nQ03q\r\n", true},
+        {QuickStartPageKeys(), "Q03q\r\nQ04u\r\n", false},
+        {QuickStartPageKeys(), "Q03q\r\nLB1bat\r\n", true},
+        {QuickStartPageKeys(), "NT1\r\n", true},
+        {WholeProjectReadKeys(), "L05a\r\nT061\r\nMM1x\r\nLB1y\r\nNT1z\r\nQ04u\r\n", false},
+        {WholeProjectReadKeys(), "L05a\r\nTC1code\r\n", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadProjectLines(c.text, c.keys, "p.qvp").holdsOtherLines, c.other) << c.text;
+        EXPECT_EQ(ReadProjectFile(c.text, c.keys, "p.qvp").holdsOtherLines, c.other) << c.text;
+    }
 }
 
 TEST(ProjectReader, ChoiceBeyondTheLastItemSelectsTheLastItem) {
@@ -152,12 +228,12 @@ TEST(ProjectReader, AcceptsCrLfLoneCrAndLoneLfAlike) {
     }
 }
 
-TEST(ProjectReader, ValuesHoldAnyByteButALineBreakAndEndAtANul) {
-    const std::string value("a\x01\xff\t\0b", 6);
+TEST(ProjectReader, ValuesHoldAnyByteButALineBreak) {
+    const std::string value("a\x01\xff\t\x7f" "b");
     const auto read = ReadWholeProjectAssignments("L06first line\r\nL05" + value + "\r\nMM1" + value + "\r\n", "p.qvp");
     ASSERT_EQ(read.size(), 3u);
-    EXPECT_EQ(read[1].text, "a\x01\xff\t");
-    EXPECT_EQ(read[2].text, "a\x01\xff\t");
+    EXPECT_EQ(read[1].text, value);
+    EXPECT_EQ(read[2].text, value);
 }
 
 TEST(ProjectReader, PassesOverAUtf8MarkAndRefusesTextThatIsNotSingleByte) {
@@ -174,7 +250,9 @@ TEST(ProjectReader, PassesOverAUtf8MarkAndRefusesTextThatIsNotSingleByte) {
         std::string("\xFE\xFF\0L\0" "0\0" "5\0x", 10),          // UTF-16, big-endian
         std::string("\xFF\xFE", 2),
         std::string("L\0" "0\0" "5\0x\0", 8),                     // UTF-16 without its mark
-        std::string("\xEF\xBB\xBFL05a\0\r\n", 9),                  // NUL in the first line
+        std::string("\xEF\xBB\xBFL05a\0\r\n", 9),                  // a NUL in the first line,
+        std::string("L05a\r\nL06b\0c\r\nL07d\r\n", 20),              // in a later line,
+        std::string("L05a\r\n\0", 7),                                 // at the very end
     };
     for (const std::string& text : refused) {
         for (ProjectPage page : {ProjectPage::Lock, ProjectPage::Tools, ProjectPage::QuickStart}) {
@@ -187,8 +265,6 @@ TEST(ProjectReader, PassesOverAUtf8MarkAndRefusesTextThatIsNotSingleByte) {
         }
         EXPECT_THROW(ReadWholeProjectAssignments(text, "p.qvp"), AppError);
     }
-    // A NUL after the first line is no sign of UTF-16; nor is an empty file.
-    EXPECT_EQ(ReadPageAssignments(ProjectPage::Lock, std::string("L05a\r\n\0\0\r\nL06b", 14), "p.qvp").size(), 2u);
     EXPECT_TRUE(ReadPageAssignments(ProjectPage::Lock, "", "p.qvp").empty());
 }
 

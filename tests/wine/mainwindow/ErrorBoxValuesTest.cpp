@@ -1,5 +1,5 @@
 // The default error box quotes the value it complains about readably, whatever the value
-// holds: from the registry at start-up and from a page file opened through the File menu.
+// holds, from the registry at start-up; a page file holding a NUL is refused by name.
 #include "support/MainWindowFixture.h"
 
 #include "resources/ResourceIds.h"
@@ -31,7 +31,9 @@ TEST_F(MainWindowTest, ARegistryValueThatDoesNotConvertIsQuotedShortAndReadable)
     }
 }
 
-TEST_F(MainWindowTest, AChoiceLineHoldingANulByteNamesItInTheBox) {
+// Single-byte text holds no NUL: such a choice line never reaches the conversion, the
+// whole file is refused by name.
+TEST_F(MainWindowTest, AChoiceLineHoldingANulByteIsRefusedWithTheFilesName) {
     WriteSetting("Options", "Quick Start", "0");
     Start();
     const std::string file = Folder() + "\\choice.qvp";
@@ -42,7 +44,7 @@ TEST_F(MainWindowTest, AChoiceLineHoldingANulByteNamesItInTheBox) {
     SendMessageA(Form().Handle(), WM_COMMAND, MAKEWPARAM(IDM_FileOpen1, 0), 0);
     PumpMessages();
     ASSERT_EQ(Boxes().Boxes().size(), 1u);
-    EXPECT_EQ(Boxes().Boxes()[0].text, "'<NUL>' is not a valid integer value.");
+    EXPECT_EQ(Boxes().Boxes()[0].text, "Cannot open file " + file + ": it is not single-byte text.");
     EXPECT_EQ(Form().EditLockCallingProgram.Text(), "");
 }
 

@@ -103,7 +103,13 @@ std::string Utf16(const std::string& text, bool bigEndian, bool mark) {
     return bytes;
 }
 
-TEST_F(OpenedFilesTest, AUtf8FileKeepsItsFirstLineAndUtf16FilesAreRefusedUntouchedOnEveryPage) {
+// The text with each "<NUL>" made a NUL byte.
+std::string WithNul(std::string text) {
+    for (std::size_t at; (at = text.find("<NUL>")) != std::string::npos;) text.replace(at, 5, 1, '\0');
+    return text;
+}
+
+TEST_F(OpenedFilesTest, AUtf8FileKeepsItsFirstLineAndUtf16OrNulTextIsRefusedUntouchedOnEveryPage) {
     StartOnLockPage();
     auto& f = Form();
     const std::string file = Folder() + "\\unicode.qvp";
@@ -134,13 +140,14 @@ TEST_F(OpenedFilesTest, AUtf8FileKeepsItsFirstLineAndUtf16FilesAreRefusedUntouch
     const auto before = Everything();
     const std::string project = "L05app.exe\r\nL06title\r\nNT1note\r\nQ03C:\\q.exe\r\n";
     const std::string refused = "Quorvane Artificer|Cannot open file " + file + ": it is not single-byte text.";
-    const char nul[] = "L05app\0.exe\r\nL06title\r\n";
-    const std::string kNulInFirstLine(nul, sizeof nul - 1);
     const std::string contents[] = {
         Utf16(project, false, true),
         Utf16(project, true, true),
         Utf16(project, false, false),
-        kNulInFirstLine,
+        WithNul("L05app<NUL>.exe\r\nL06title\r\n"),
+        WithNul("L05app.exe\r\nL06a<NUL>b\r\nNT1note\r\n"),
+        WithNul("\xEF\xBB\xBFline1\r\nline2 <NUL> after\r\nline3"),
+        WithNul("NT1note\r\nL05app.exe<NUL>"),
     };
     for (const std::string& content : contents) {
         WriteWholeFile(file, content);
@@ -161,6 +168,123 @@ TEST_F(OpenedFilesTest, AUtf8FileKeepsItsFirstLineAndUtf16FilesAreRefusedUntouch
             EXPECT_EQ(ReadWholeFile(file), content);
         }
     }
+}
+
+TEST_F(OpenedFilesTest, AProjectWithANulOnTheCommandLineIsRefusedBeforeAnythingChanges) {
+    const std::string file = Folder() + "\\with nul byte.qvp";
+    WriteWholeFile(file, WithNul("L05app.exe\r\nL06a<NUL>b\r\nMM1log\r\n"));
+    Boxes().AnswerBox(BoxAnswer::Ok);
+    StartOnLockPage({file});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"Quorvane Artificer|Cannot open file " + file + ": it is not single-byte text."});
+    auto& f = Form();
+    EXPECT_EQ(f.EditLockCallingProgram.Text(), "");
+    EXPECT_EQ(f.EditLockTitle.Text(), "");
+    EXPECT_EQ(f.MemoMessages.Text(), "");
+    EXPECT_EQ(f.projectName, "");
+    EXPECT_FALSE(f.loadingFlag);
+}
+
+// A file that switches a choice back and forth sets it once, to its last value: the
+// image choice's picture selection runs once, not once for every switch to "Choose".
+TEST_F(OpenedFilesTest, AChoiceSwitchedBackAndForthInAFileIsClickedOnceWithItsLastValue) {
+    StartOnLockPage();
+    auto& f = Form();
+    const std::string file = Folder() + "\\switching.qvp";
+    WriteWholeFile(file, "L191\r\nL181\r\nL190\r\nL05app.exe\r\nL191\r\nL180\r\nL181\r\nL200\r\nL203\r\n");
+    for (bool project : {false, true}) {
+        SCOPED_TRACE(project ? "Open Project" : "Lock page Open");
+        PressKey('N', true);  // New Project: "Default", "No"
+        ShowPage(Page::Lock);
+        Boxes().Clear();
+        Boxes().AcceptFileDialog(file);
+        Boxes().AnswerBox(BoxAnswer::Ok);  // the picture prompt
+        Boxes().CancelFileDialog();        // the picture's open dialog
+        PressKey(project ? VK_F11 : 'O', true);
+        EXPECT_EQ(Boxes().Boxes().size(), 1u);
+        EXPECT_EQ(Boxes().FileDialogs().size(), 2u);
+        EXPECT_EQ(f.RadioGroupImage.ItemIndex(), 1);
+        EXPECT_EQ(f.RadioGroupSplashScreen.ItemIndex(), 1);
+        EXPECT_TRUE(f.EditLockSplashScreenDelay.Enabled());  // the display choice's click ran
+        EXPECT_EQ(f.RadioGroupSplashShape.ItemIndex(), 3);
+        EXPECT_EQ(f.EditLockCallingProgram.Text(), "app.exe");
+    }
+}
+
+// An error that is not one of the program's own stops the applying of an opened file
+// (here the picture's dialog fails): the name taken over for the file is given up, so
+// that no save writes the part that was applied over the whole file.
+TEST_F(OpenedFilesTest, AnErrorThatStopsTheApplyingGivesUpTheFilesName) {
+    StartOnLockPage();
+    auto& f = Form();
+    const std::string file = Folder() + "\\stopped.qvp";
+    const std::string content = "L05app.exe\r\nL191\r\nL06title\r\nMM1log\r\n";
+    WriteWholeFile(file, content);
+    const std::string failure = "the dialog failed";
+    for (bool project : {false, true}) {
+        SCOPED_TRACE(project ? "Open Project" : "Lock page Open");
+        PressKey('N', true);
+        ShowPage(Page::Lock);
+        Boxes().Clear();
+        Boxes().AcceptFileDialog(file);
+        Boxes().AnswerBox(BoxAnswer::Ok);  // the picture prompt
+        Boxes().FailFileDialog(failure);
+        Boxes().AnswerBox(BoxAnswer::Ok);  // the application's default error box
+        PressKey(project ? VK_F11 : 'O', true);
+        ASSERT_EQ(BoxTexts().size(), 2u);
+        EXPECT_EQ(BoxTexts()[1], "Quorvane Artificer|" + failure + ".");
+        EXPECT_EQ(f.EditLockCallingProgram.Text(), "app.exe");
+        EXPECT_EQ(f.projectName, "");
+        EXPECT_EQ(f.rememberedFileNames[static_cast<std::size_t>(Page::Lock)], "");
+        // The save asks for a name; cancelled, the file stays whole.
+        Boxes().CancelFileDialog();
+        PressKey(project ? 'P' : 'S', true);
+        ASSERT_EQ(Boxes().FileDialogs().size(), 3u);
+        EXPECT_TRUE(Boxes().FileDialogs()[2].save);
+        EXPECT_EQ(ReadWholeFile(file), content);
+    }
+}
+
+// A plain-text page gives back the bytes it opened, a UTF-8 byte-order mark included;
+// the memo shows the text after the mark. New forgets the mark.
+TEST_F(OpenedFilesTest, APlainTextPageSavesBackTheUtf8MarkItOpened) {
+    StartOnLockPage();
+    auto& f = Form();
+    struct Case { Page page; qv::ui::Memo* memo; };
+    const std::string text = "Caf\xC3\xA9 au lait\r\n\xE2\x82\xAC 3\r\nlast line";
+    const std::string file = Folder() + "\\utf8.txt", other = Folder() + "\\other.txt";
+    for (Case c : {Case{Page::Messages, &f.MemoMessages}, Case{Page::LockBatchFile, &f.MemoLockBatchFile},
+                   Case{Page::Notes, &f.MemoNotes}}) {
+        SCOPED_TRACE(static_cast<int>(c.page));
+        ShowPage(c.page);
+        WriteWholeFile(file, "\xEF\xBB\xBF" + text);
+        Boxes().AcceptFileDialog(file);
+        PressKey('O', true);
+        EXPECT_EQ(c.memo->Text(), text);
+        WriteWholeFile(file, "");
+        PressKey('S', true);
+        EXPECT_EQ(ReadWholeFile(file), "\xEF\xBB\xBF" + text);
+        // The mark belongs to the page's text: a Save As keeps it too.
+        Boxes().AcceptFileDialog(other);
+        Run(IDM_FileSaveAs1);
+        EXPECT_EQ(ReadWholeFile(other), "\xEF\xBB\xBF" + text);
+        // A file without a mark is saved without one.
+        WriteWholeFile(file, text);
+        Boxes().AcceptFileDialog(file);
+        PressKey('O', true);
+        PressKey('S', true);
+        EXPECT_EQ(ReadWholeFile(file), text);
+        // New forgets the mark.
+        WriteWholeFile(file, "\xEF\xBB\xBF" + text);
+        Boxes().AcceptFileDialog(file);
+        PressKey('O', true);
+        Run(IDM_FileNew1);
+        c.memo->SetText("new text");
+        Boxes().AcceptFileDialog(other);
+        PressKey('S', true);
+        EXPECT_EQ(ReadWholeFile(other), "new text");
+    }
+    EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
 }  // namespace

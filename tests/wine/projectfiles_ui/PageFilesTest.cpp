@@ -1,6 +1,8 @@
 // The File menu's page commands: New, Open..., Save and Save As... on the page showing.
 #include "ProjectFilesFixture.h"
 
+#include <functional>
+
 #include "resources/ResourceIds.h"
 
 namespace qvtest {
@@ -198,24 +200,76 @@ TEST_F(ProjectFilesTest, SaveAsksForANameUnlessTheRememberedFileExists) {
     EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
-TEST_F(ProjectFilesTest, SaveOnAPageOpenedFromAWholeProjectReplacesItWithThePageFile) {
+// A page's Open of a whole project (all files share the *.qvp filter) takes the page's
+// lines but not the file: Save asks for a name instead of writing the page over it.
+TEST_F(ProjectFilesTest, APageOpenOfAWholeProjectLeavesTheFileToASaveAs) {
     StartOnLockPage();
-    std::string file = Folder() + "\\whole.qvp";
-    WriteWholeFile(file, "L05a.exe\r\nT063\r\nMM1log\r\nQ03q.exe\r\n");
-    ShowPage(Page::QuickStart);
+    auto& f = Form();
+    FillProject();
+    const std::string file = Folder() + "\\whole.qvp";
     Boxes().AcceptFileDialog(file);
-    Run(IDM_FileOpen1);
-    EXPECT_EQ(Form().EditQuickStartCallingProgram.Text(), "q.exe");
-    EXPECT_EQ(Form().EditLockCallingProgram.Text(), "");
-    EXPECT_NE(Form().RadioGroupToolsLanguage.ItemIndex(), 3);
-    Run(IDM_FileSave1);
-    EXPECT_EQ(ReadWholeFile(file), "Q03q.exe\r\nQ04\r\n");
-    // On a text page the keyed lines are shown as text.
+    Run(IDM_FileSaveAll1);
+    const std::string whole = ReadWholeFile(file);
+    const std::string kOpenedPart = "Only this page's part of the file was opened; Save asks for a file name.";
+    struct Case { Page page; const char* defaultName; std::function<std::string()> field; std::string value; };
+    const Case cases[] = {
+        {Page::Lock, "QuorvaneLock.qvp", [&] { return f.EditLockPrice.Text(); }, "19.95"},
+        {Page::Tools, "QuorvaneTools.qvp", [&] { return std::to_string(f.RadioGroupToolsLanguage.ItemIndex()); }, "1"},
+        {Page::QuickStart, "QuorvaneQuickStart.qvp", [&] { return f.EditQuickStartURL.Text(); }, "www.quick.com"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defaultName);
+        PressKey('N', true);  // New Project
+        ShowPage(c.page);
+        f.rememberedFileNames[static_cast<std::size_t>(c.page)] = Folder() + "\\before.qvp";
+        WriteWholeFile(Folder() + "\\before.qvp", "before");
+        Boxes().Clear();
+        Boxes().AcceptFileDialog(file);
+        PressKey('O', true);
+        EXPECT_EQ(c.field(), c.value);
+        EXPECT_EQ(f.LabelMessage.Text(), kOpenedPart);
+        EXPECT_EQ(Remembered(f, c.page), "");
+        EXPECT_EQ(f.EditLockCallingProgram.Text(), c.page == Page::Lock ? "C:\\Apps\\Calc.exe" : "");
+        EXPECT_EQ(f.MemoMessages.Text(), "");
+
+        // Save asks; cancelled, both files stay as they were.
+        Boxes().CancelFileDialog();
+        PressKey('S', true);
+        ASSERT_EQ(Boxes().FileDialogs().size(), 2u);
+        EXPECT_TRUE(Boxes().FileDialogs()[1].save);
+        EXPECT_EQ(Boxes().FileDialogs()[1].fileName, c.defaultName);
+        EXPECT_EQ(ReadWholeFile(file), whole);
+        EXPECT_EQ(ReadWholeFile(Folder() + "\\before.qvp"), "before");
+        // A Save As to the file the user picks replaces it with the page file.
+        Boxes().AcceptFileDialog(file);
+        PressKey('S', true);
+        EXPECT_EQ(Remembered(f, c.page), file);
+        const std::vector<std::string> pageLines = SplitCrLf(ReadWholeFile(file));
+        EXPECT_LT(pageLines.size(), SplitCrLf(whole).size());
+        for (const std::string& line : pageLines) EXPECT_NE(whole.find(line + "\r\n"), std::string::npos) << line;
+        WriteWholeFile(file, whole);
+    }
+    EXPECT_TRUE(Boxes().Boxes().empty());
+
+    // Empty lines and lines without a key of the program hold nothing that any open
+    // reads: a page file holding them is still taken over.
+    ShowPage(Page::QuickStart);
+    WriteWholeFile(file, "Q03q.exe\r\n\r\nX99 a comment\r\n");
+    f.SetMessageLine("");
+    Boxes().AcceptFileDialog(file);
+    PressKey('O', true);
+    EXPECT_EQ(f.LabelMessage.Text(), "");
+    EXPECT_EQ(Remembered(f, Page::QuickStart), file);
+    PressKey('S', true);
+    EXPECT_EQ(ReadWholeFile(file), "Q03q.exe\r\nQ04www.quick.com\r\n");
+
+    // On a text page the keyed lines are shown as text, and the file is the page's.
     WriteWholeFile(file, "L05a.exe\r\nMM1log\r\n");
     ShowPage(Page::Messages);
     Boxes().AcceptFileDialog(file);
     Run(IDM_FileOpen1);
-    EXPECT_EQ(Form().MemoMessages.Text(), "L05a.exe\r\nMM1log\r\n");
+    EXPECT_EQ(f.MemoMessages.Text(), "L05a.exe\r\nMM1log\r\n");
+    EXPECT_EQ(Remembered(f, Page::Messages), file);
 }
 
 TEST_F(ProjectFilesTest, ReadingTakesKeysExactlyAndAppliesEachLine) {
@@ -380,19 +434,18 @@ TEST_F(ProjectFilesTest, BinaryAndOddFilesLoadCleanlyAndStayUntouched) {
     StartOnLockPage();
     auto& f = Form();
     std::string file = Folder() + "\\odd.qvp";
-    const char raw[] = "L06\xe9t\xe9\r\nL05abc\0def\r\n\xff\xfe\x01\r\n\0\0\0L30 9\r\n";
-    const std::string binary(raw, sizeof raw - 1);
+    const std::string binary = "L06\xe9t\xe9\r\nL05abc\x01" "def\r\n\xff\xfe\x01\r\n\x7f\x7f\x7fL30 9\r\n";
     WriteWholeFile(file, binary);
     ShowPage(Page::Lock);
     Boxes().AcceptFileDialog(file);
     Run(IDM_FileOpen1);
-    EXPECT_EQ(f.EditLockCallingProgram.Text(), "abc");  // a field cannot hold NUL: it ends there
+    EXPECT_EQ(f.EditLockCallingProgram.Text(), "abc\x01" "def");
     EXPECT_EQ(f.EditLockTitle.Text(), "\xe9t\xe9");
-    EXPECT_EQ(f.EditLockPrice.Text(), "");  // "\0\0\0L30 9" is no L30 line
+    EXPECT_EQ(f.EditLockPrice.Text(), "");  // "\x7f\x7f\x7fL30 9" is no L30 line
     ShowPage(Page::Notes);
     Boxes().AcceptFileDialog(file);
     Run(IDM_FileOpen1);
-    EXPECT_EQ(f.MemoNotes.Text(), "L06\xe9t\xe9\r\nL05abc\r\n\xff\xfe\x01\r\n\r\n");  // each line ends at a NUL
+    EXPECT_EQ(f.MemoNotes.Text(), binary);
     EXPECT_EQ(ReadWholeFile(file), binary);
     EXPECT_TRUE(Boxes().Boxes().empty());
 }

@@ -129,5 +129,38 @@ TEST_F(ProjectBenchmark, OpenRepeatedKeyedLinesAgainstMemoLines) {
     EXPECT_EQ(Boxes().Boxes().size(), 0u);
 }
 
+// A file whose choice lines alternate between two items, so that every line would change
+// the selection (L18 runs the splash fields' enabling, T06 stores the language setting),
+// through Open Project and the page's own Open.
+TEST_F(ProjectBenchmark, OpenAlternatingChoiceLines) {
+    StartOnLockPage();
+    auto& f = Form();
+    std::printf("%-14s %8s %10s %14s %12s %14s %12s\n", "file", "lines", "bytes", "Open Project s", "us/line",
+                "page Open s", "us/line");
+    for (int lines : {2000, 8000, 50000}) {
+        for (const char* key : {"L18", "T06"}) {
+            std::string content;
+            for (int i = 0; i < lines; ++i) content += std::string(key) + (i % 2 ? "0" : "1") + "\r\n";
+            const std::string file = Folder() + "\\alternating.qvp";
+            WriteWholeFile(file, content);
+            const double project = Seconds(
+                [&] {
+                    f.openProjectFileName = file;
+                    f.projectFiles->FileOpenAll1Accept();
+                },
+                1);
+            const bool lock = key[0] == 'L';
+            EXPECT_EQ(lock ? f.RadioGroupSplashScreen.ItemIndex() : f.RadioGroupToolsLanguage.ItemIndex(), 0);
+            f.ShowPage(lock ? qv::ui::Page::Lock : qv::ui::Page::Tools);
+            f.projectFiles->FileOpen1Dialog.fileName = file;
+            const double page = Seconds([&] { f.projectFiles->FileOpen1Accept(); }, 1);
+            std::printf("%-14s %8d %10zu %14.3f %12.2f %14.3f %12.2f\n", lock ? "L18 alternating" : "T06 alternating",
+                        lines, content.size(), project, project / lines * 1e6, page, page / lines * 1e6);
+            std::fflush(stdout);
+        }
+    }
+    EXPECT_EQ(Boxes().Boxes().size(), 0u);
+}
+
 }  // namespace
 }  // namespace qvtest

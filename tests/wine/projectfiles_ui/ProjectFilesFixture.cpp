@@ -25,6 +25,7 @@ std::vector<std::string> ProjectFilesTest::Everything() {
     all.push_back("notes=" + f.MemoNotes.Text());
     all.push_back("project=" + f.projectName);
     for (const std::string& name : f.rememberedFileNames) all.push_back("remembered=" + name);
+    for (bool mark : f.rememberedUtf8Marks) all.push_back(mark ? "utf8 mark" : "no mark");
     return all;
 }
 

@@ -160,12 +160,12 @@ TEST_F(WholeProjectTest, APageFileOrPlainTextOpensAsAProject) {
     auto& f = Form();
     std::string file = Folder() + "\\odd.qvp";
     struct Case { std::string content; std::string calling; std::string messages; };
-    // A NUL byte ends its line's value (the controls cannot hold it); later lines still count.
-    const char binary[] = "\x01\x02\r\nMM1a\0b\r\nL05x\0y\r\nmm1lower\r\nMM\r\nL0\r\nMM1c\r\n";
+    // Any byte but a line break (and NUL, which is refused) is part of a value.
+    const char binary[] = "\x01\x02\r\nMM1a\x7f" "b\r\nL05x\xffy\r\nmm1lower\r\nMM\r\nL0\r\nMM1c\r\n";
     const Case cases[] = {
         {"L05lock.exe\r\nL06t\r\n", "lock.exe", ""},
         {"just some\r\ntext\r\n", "", ""},
-        {std::string(binary, sizeof binary - 1), "x", "a\r\nc\r\n"},
+        {std::string(binary, sizeof binary - 1), "x\xffy", "a\x7f" "b\r\nc\r\n"},
     };
     for (const Case& c : cases) {
         FillProject();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace qvtest {
 
 using qv::ui::BoxAnswer;
@@ -43,10 +45,11 @@ bool ScriptedInteraction::RunFileDialog(HWND, const qv::ui::FileDialogRequest& r
         ADD_FAILURE() << "unscripted file dialog: " << request.fileName;
         return false;
     }
-    auto answer = fileAnswers_.front();
+    const FileAnswer answer = fileAnswers_.front();
     fileAnswers_.pop_front();
-    if (!answer) return false;
-    chosen = *answer;
+    if (answer.failure) throw std::runtime_error(*answer.failure);
+    if (!answer.fileName) return false;
+    chosen = *answer.fileName;
     return true;
 }
 

@@ -23,8 +23,11 @@ public:
 
     // Scripts, consumed in order.
     void AnswerBox(qv::ui::BoxAnswer answer) { boxAnswers_.push_back(answer); }
-    void AcceptFileDialog(const std::string& fileName) { fileAnswers_.push_back(fileName); }
-    void CancelFileDialog() { fileAnswers_.push_back(std::nullopt); }
+    void AcceptFileDialog(const std::string& fileName) { fileAnswers_.push_back(FileAnswer{fileName, std::nullopt}); }
+    void CancelFileDialog() { fileAnswers_.push_back(FileAnswer{}); }
+    // The dialog fails with an error that is not one of the program's own
+    // (std::runtime_error with that text), as a failing system call could.
+    void FailFileDialog(const std::string& what) { fileAnswers_.push_back(FileAnswer{std::nullopt, what}); }
     // Runs the font dialog: applies each of `applies` in turn, then closes with OK or Cancel.
     void ScriptFontDialog(std::vector<qv::ui::FontChoice> applies, bool ok, std::optional<qv::ui::FontChoice> choice = {});
     // The print dialog's answer: the device context it returns (nullptr: Cancel). Without
@@ -47,13 +50,17 @@ public:
     void RunPrintSetupDialog(HWND owner) override;
 
 private:
+    struct FileAnswer {
+        std::optional<std::string> fileName;  // none: cancelled
+        std::optional<std::string> failure;
+    };
     struct FontScript {
         std::vector<qv::ui::FontChoice> applies;
         bool ok;
         std::optional<qv::ui::FontChoice> choice;
     };
     std::deque<qv::ui::BoxAnswer> boxAnswers_;
-    std::deque<std::optional<std::string>> fileAnswers_;
+    std::deque<FileAnswer> fileAnswers_;
     std::deque<FontScript> fontScripts_;
     std::deque<HDC> printAnswers_;
     std::vector<ShownBox> boxes_;

@@ -59,12 +59,22 @@ constexpr std::array<ProjectKey, 26> MakeWholeProjectReadKeys() {
 }
 constexpr std::array<ProjectKey, 26> kWholeProjectReadKeys = MakeWholeProjectReadKeys();
 
+constexpr std::array<ProjectKey, 27> MakeAllProjectKeys() {
+    std::array<ProjectKey, 27> keys{};
+    std::size_t n = 0;
+    for (const ProjectKey& key : kWholeProjectReadKeys) keys[n++] = key;
+    keys[n++] = kToolsCodeEntry;
+    return keys;
+}
+constexpr std::array<ProjectKey, 27> kAllProjectKeys = MakeAllProjectKeys();
+
 }  // namespace
 
 std::span<const ProjectKey> LockPageKeys() { return kLockKeys; }
 std::span<const ProjectKey> ToolsPageKeys() { return kToolsKeys; }
 std::span<const ProjectKey> QuickStartPageKeys() { return kQuickStartKeys; }
 std::span<const ProjectKey> WholeProjectReadKeys() { return kWholeProjectReadKeys; }
+std::span<const ProjectKey> AllProjectKeys() { return kAllProjectKeys; }
 
 std::span<const ProjectKey> PageKeys(ProjectPage page) {
     switch (page) {
@@ -76,9 +86,8 @@ std::span<const ProjectKey> PageKeys(ProjectPage page) {
 }
 
 const ProjectKey& KeyOfField(ProjectField field) {
-    for (const ProjectKey& key : kWholeProjectReadKeys)
+    for (const ProjectKey& key : kAllProjectKeys)
         if (key.field == field) return key;
-    if (field == F::ToolsCode) return kToolsCodeEntry;
     throw std::invalid_argument("KeyOfField: unknown field");
 }
 

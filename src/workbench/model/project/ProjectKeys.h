@@ -28,6 +28,9 @@ std::span<const ProjectKey> PageKeys(ProjectPage page);
 // and NT1 memo blocks, Q03 and Q04. TC1 lines are not read back.
 std::span<const ProjectKey> WholeProjectReadKeys();
 
+// Every key that the program writes: the keys of the three pages and the memo blocks.
+std::span<const ProjectKey> AllProjectKeys();
+
 // Memo-block keys of the whole-project file.
 inline constexpr std::string_view kMessagesKey = "MM1";
 inline constexpr std::string_view kLockBatchFileKey = "LB1";

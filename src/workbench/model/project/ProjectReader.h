@@ -3,20 +3,18 @@
 // that opening the file applies, in file order.
 //
 // The file is single-byte text: a UTF-8 byte-order mark at its start is passed over; a
-// file that starts with a UTF-16 byte-order mark, or holds a NUL byte in its first
-// line, is not single-byte text and throws AppError kNotSingleByteText with the file's
-// name.
+// file that starts with a UTF-16 byte-order mark, or holds a NUL byte anywhere, is not
+// single-byte text and throws AppError kNotSingleByteText with the file's name.
 //
 // A line's key is its first three characters, compared exactly (case-sensitive)
 // with every key of the table; lines with another key and lines shorter than three
-// characters are skipped. A text or memo value ends at a NUL byte, as a field's
-// text does.
+// characters are skipped.
 //
-// A key that occurs again: each memo line appends; each choice line gives a further
-// assignment (selecting an item may run the group's click); for a text field and the
-// check box the last value wins, and it is kept in one assignment, in the place of the
-// field's first line, so that a file that sets one field again and again is applied
-// in one step (setting a text or ticking the box runs no handler).
+// A key that occurs again is folded: each memo line appends, in order; a text field, a
+// choice and the check box are set once, with the value of the key's last line, in the
+// place of the key's first line. The values end as they would line by line, while a
+// file that sets a field again and again is applied in one step per field, and a
+// choice's click runs at most once.
 //
 // The whole text is checked before anything is returned: a choice line whose value
 // is empty or does not start with a digit throws AppError
@@ -40,15 +38,33 @@ struct FieldAssignment {
     bool checked = false;  // CheckBox: ticked
 };
 
-// `fileName` names the file in the message that refuses it.
-std::vector<FieldAssignment> ReadProjectAssignments(std::string_view fileText, std::span<const ProjectKey> keys,
-                                                    const std::string& fileName);
+// What a file gives to the keys it is read with.
+struct ProjectFileRead {
+    std::vector<FieldAssignment> assignments;
+    // The file holds lines that the program writes (a key of a page or a memo block)
+    // which these keys do not take: the assignments hold less than the file.
+    bool holdsOtherLines = false;
+};
+
+// One assignment per keyed line that `keys` take, in file order, unfolded. `fileName`
+// names the file in the message that refuses it.
+ProjectFileRead ReadProjectLines(std::string_view fileText, std::span<const ProjectKey> keys,
+                                 const std::string& fileName);
+// Line-by-line assignments folded as above.
+std::vector<FieldAssignment> FoldAssignments(std::vector<FieldAssignment> lineByLine);
+// The folded assignments of a file.
+ProjectFileRead ReadProjectFile(std::string_view fileText, std::span<const ProjectKey> keys,
+                                const std::string& fileName);
 // The keys of one page (Lock, Tools with its TC1 lines, Quick Start).
+ProjectFileRead ReadPageFile(ProjectPage page, std::string_view fileText, const std::string& fileName);
 std::vector<FieldAssignment> ReadPageAssignments(ProjectPage page, std::string_view fileText,
                                                  const std::string& fileName);
 // The keys of a whole project (TC1 lines skipped).
 std::vector<FieldAssignment> ReadWholeProjectAssignments(std::string_view fileText, const std::string& fileName);
 
+// The byte-order mark with which a UTF-8 file may start.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+bool StartsWithUtf8Mark(std::string_view fileText);
 // The file's text without a UTF-8 byte-order mark; throws kNotSingleByteText.
 std::string_view SingleByteText(std::string_view fileText, const std::string& fileName);
 
