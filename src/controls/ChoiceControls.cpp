@@ -1,5 +1,7 @@
 #include "controls/ChoiceControls.h"
 
+#include "controls/OneLineText.h"
+
 namespace qv::ui {
 
 void ComboBox::Attach(ControlHost& host, HWND parent, int id) {
@@ -14,6 +16,13 @@ void ComboBox::Attach(ControlHost& host, HWND parent, int id) {
 std::vector<HWND> ComboBox::Parts() const {
     if (edit_) return {hwnd_, edit_};
     return {hwnd_};
+}
+
+LRESULT ComboBox::PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (part != edit_) return Control::PartMessage(part, message, wParam, lParam);
+    return KeepOneLine(part, message, wParam, lParam, [&](UINT m, WPARAM w, LPARAM l) {
+        return Control::PartMessage(part, m, w, l);
+    });
 }
 
 void ComboBox::SetItems(const std::vector<std::string>& items) {

@@ -23,6 +23,10 @@ public:
     int ItemIndex() const;       // -1: none selected
     void SetItemIndex(int index);  // -1 clears the selection and the text
 
+protected:
+    // The edit part of an editable combo box holds one line, as a single-line edit does.
+    LRESULT PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
     HWND edit_ = nullptr;
 };

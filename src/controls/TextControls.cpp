@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "controls/OneLineText.h"
 #include "core/Text.h"
 
 namespace qv::ui {
@@ -17,6 +18,13 @@ bool Edit::ReadOnly() const { return (GetWindowLongA(hwnd_, GWL_STYLE) & ES_READ
 
 void Edit::SetMaxLength(int characters) {
     SendMessageA(hwnd_, EM_SETLIMITTEXT, characters > 0 ? characters : 0x7FFFFFFE, 0);
+}
+
+LRESULT Edit::PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (GetWindowLongA(part, GWL_STYLE) & ES_MULTILINE) return Control::PartMessage(part, message, wParam, lParam);
+    return KeepOneLine(part, message, wParam, lParam, [&](UINT m, WPARAM w, LPARAM l) {
+        return Control::PartMessage(part, m, w, l);
+    });
 }
 
 bool Edit::HasSelection() const {

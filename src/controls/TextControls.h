@@ -1,6 +1,6 @@
 #pragma once
 // Single-line edits and multi-line memos. Neither is held to the edit control's
-// default text limit.
+// default text limit. A single-line edit never holds a line break (OneLineText.h).
 #include "controls/Control.h"
 
 namespace qv::ui {
@@ -24,6 +24,9 @@ public:
     void Undo();
     bool CanUndo() const;
     bool Modified() const;
+
+protected:
+    LRESULT PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 class Memo : public Edit {

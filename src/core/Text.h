@@ -16,6 +16,9 @@ std::string RightChars(const std::string& text, std::size_t n);
 // Splits a text into lines at CR LF, a lone CR or a lone LF; a break at the very
 // end does not start a further line, so an empty text has no lines.
 std::vector<std::string> SplitLines(std::string_view text);
+// The text up to its first line break (CR or LF), the whole text when it holds none:
+// what a single-line field keeps of a text that holds breaks.
+std::string_view FirstLine(std::string_view text);
 // Joins lines with CR LF between them (none after the last).
 std::string JoinLines(const std::vector<std::string>& lines);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace qv {
 namespace {
 
@@ -13,6 +15,14 @@ TEST(SplitLines, AcceptsEveryLineEndAndIgnoresAFinalBreak) {
     EXPECT_EQ(SplitLines("\r\n\r\n"), (V{"", ""}));
     EXPECT_EQ(SplitLines("a\n\rb"), (V{"a", "", "b"}));
     EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb");
+}
+
+TEST(FirstLine, EndsAtTheFirstBreakOfAnyKind) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""}, {"plain", "plain"}, {"a\rb", "a"}, {"a\nb", "a"}, {"a\r\nb\rc", "a"},
+        {"\r\nafter", ""}, {"pasted\rL05evil\rMM1extra", "pasted"}, {" blanks \n", " blanks "},
+    };
+    for (const auto& [text, first] : cases) EXPECT_EQ(FirstLine(text), first) << text;
 }
 
 TEST(Text, ReplaceAllUpperCaseAndRightChars) {

@@ -44,6 +44,39 @@ TEST(ProjectWriter, EveryLockFieldIsWrittenUnderItsOwnKeyUnchanged) {
     EXPECT_EQ(ComposeLockPageLines(lock), expected);
 }
 
+TEST(ProjectWriter, AFieldValueHoldingABreakIsWrittenUpToItsFirstBreakSoNoLineIsAdded) {
+    WholeProject project;
+    project.lock.productName = "pasted\rL05evil\rMM1extra";
+    project.lock.title = "a\nL06b";
+    project.lock.fontName = "Arial\r\nL24x";
+    project.lock.generated = "\r\nL22TVQVL.EXE ";
+    project.quickStartCallingProgram = "q.exe\nQ04x";
+    project.quickStartURL = "q.com\r";
+    project.messages = "m1";
+    WholeProject clean = project;
+    clean.lock.productName = "pasted";
+    clean.lock.title = "a";
+    clean.lock.fontName = "Arial";
+    clean.lock.generated = "";
+    clean.quickStartCallingProgram = "q.exe";
+    clean.quickStartURL = "q.com";
+
+    const std::string text = ProjectFileText(ComposeWholeProjectLines(project));
+    EXPECT_EQ(text, ProjectFileText(ComposeWholeProjectLines(clean)));
+    EXPECT_EQ(ProjectFileText(ComposeLockPageLines(project.lock)), ProjectFileText(ComposeLockPageLines(clean.lock)));
+    EXPECT_EQ(ComposeQuickStartPageLines(project.quickStartCallingProgram, project.quickStartURL),
+              (Lines{"Q03q.exe", "Q04q.com"}));
+    // Every CR is the first half of a CR LF line end.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            EXPECT_EQ(text.substr(i, 2), "\r\n") << i;
+        } else if (text[i] == '\n') {
+            EXPECT_EQ(text[i - 1], '\r') << i;
+        }
+    }
+    EXPECT_NE(text.find("\r\nL07pasted\r\n"), std::string::npos);
+}
+
 TEST(ProjectWriter, ToolsPageWritesTheLanguageThenOneLinePerMemoLine) {
     struct Case {
         std::string code;

@@ -109,6 +109,7 @@ TEST(SampleCode, VbNetPassesTheCommandLineFromItsEleventhCharacter) {
         {"TVQVL.EXE", R"(    NewProcess.Start("TVQVL.EXE",""))"},
         {"", R"(    NewProcess.Start("TVQVL.EXE",""))"},
         {R"(TVQVL.EXE /T"Hi" )", R"(    NewProcess.Start("TVQVL.EXE","/T""Hi"" "))"},
+        {"TVQVL.EXE /T\x93q\x94 ", R"(    NewProcess.Start("TVQVL.EXE","/T" & Chr(147) & "q" & Chr(148) & " "))"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(qv::GenerateSampleCode(4, c.commandLine, "APP.EXE").at(6), c.line7) << c.commandLine;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string_view>
+#include <string>
+#include <utility>
+
+#include "support/VbNetExpression.h"
 
 namespace {
 
@@ -35,51 +37,47 @@ TEST(StringLiterals, EscapeEachLanguagesSpecialCharacters) {
     }
 }
 
-// Reads a VB.NET string literal at the start of `source` as the language does: any of
-// the straight and the two typographic double quotes opens and ends it, and two of them
-// in a row stand for the second. Gives the text and what follows the literal.
-// (No VB.NET compiler is at hand here, so its rule is stated in this reader.)
-struct VbNetRead {
-    std::string text;
-    std::string_view rest;
-};
-std::optional<VbNetRead> ReadVbNetLiteral(std::string_view source) {
-    auto isQuote = [](char c) { return c == '"' || c == '\x93' || c == '\x94'; };
-    if (source.empty() || !isQuote(source[0])) return std::nullopt;
-    VbNetRead read;
-    for (std::size_t i = 1; i < source.size(); ++i) {
-        if (!isQuote(source[i])) {
-            read.text += source[i];
-        } else if (i + 1 < source.size() && isQuote(source[i + 1])) {
-            read.text += source[++i];
-        } else {
-            read.rest = source.substr(i + 1);
-            return read;
-        }
-    }
-    return std::nullopt;
-}
-
-TEST(StringLiterals, VbNetTakesTypographicQuotesAsQuotesAndVisualBasicSixDoesNot) {
+TEST(StringLiterals, VbNetBuildsTypographicQuotesOutsideItsLiteralsAndVisualBasicSixKeepsThem) {
     struct Case { std::string text, vbnet, basic; };
     const Case cases[] = {
         {"plain /P1 ", R"("plain /P1 ")", R"("plain /P1 ")"},
         {"", R"("")", R"("")"},
         {R"(a"b)", R"("a""b")", R"("a""b")"},
-        {"/NJo_\x93Killer\x94 ", "\"/NJo_\x93\x93Killer\x94\x94 \"", "\"/NJo_\x93Killer\x94 \""},
-        {"\x94\x93\"", "\"\x94\x94\x93\x93\"\"\"", "\"\x94\x93\"\"\""},
+        {"/NJo_\x93Killer\x94 ", "\"/NJo_\" & Chr(147) & \"Killer\" & Chr(148) & \" \"",
+         "\"/NJo_\x93Killer\x94 \""},
+        {"\x93q\x94", "\"\" & Chr(147) & \"q\" & Chr(148)", "\"\x93q\x94\""},
+        {"\x94\x93\"", "\"\" & Chr(148) & Chr(147) & \"\"\"\"", "\"\x94\x93\"\"\""},
+        {") & \"\" & Chr(1)", "\") & \"\"\"\" & Chr(1)\"", "\") & \"\"\"\" & Chr(1)\""},
         {"it's \x91single\x92", "\"it's \x91single\x92\"", "\"it's \x91single\x92\""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(qv::VbNetStringLiteral(c.text), c.vbnet) << c.text;
+        EXPECT_EQ(qv::VbNetStringExpression(c.text), c.vbnet) << c.text;
         EXPECT_EQ(qv::BasicStringLiteral(c.text), c.basic) << c.text;
-        // VB.NET reads the literal back whole, and exactly the text.
-        const std::string line = qv::VbNetStringLiteral(c.text) + ")";
-        const auto read = ReadVbNetLiteral(line);
+        // VB.NET reads the expression back whole, and exactly the text.
+        const std::string line = qv::VbNetStringExpression(c.text) + ")";
+        const auto read = qvtest::EvaluateVbNetExpression(line);
         ASSERT_TRUE(read) << c.text;
         EXPECT_EQ(read->text, c.text);
         EXPECT_EQ(read->rest, ")") << c.text;
     }
+}
+
+// The reader follows the language: a pair of quote characters of any kinds inside a
+// literal is one straight quote, so a doubled typographic quote does not survive.
+TEST(StringLiterals, TheVbNetReaderTurnsEveryQuotePairIntoAStraightQuote) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"\x93\x93q\x94\x94\")", "\"q\""},
+        {"\x93" "a\"\"b\x94)", "a\"b"},
+        {"\"a\" & Chr(147) & \"b\"&Chr(34))", "a\x93" "b\""},
+    };
+    for (const auto& [source, text] : cases) {
+        const auto read = qvtest::EvaluateVbNetExpression(source);
+        ASSERT_TRUE(read) << source;
+        EXPECT_EQ(read->text, text) << source;
+        EXPECT_EQ(read->rest, ")") << source;
+    }
+    for (const char* broken : {"\"open", "Chr(147", "Chr() & \"x\"", "x"})
+        EXPECT_FALSE(qvtest::EvaluateVbNetExpression(broken)) << broken;
 }
 
 }  // namespace

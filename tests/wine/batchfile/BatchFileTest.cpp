@@ -15,6 +15,7 @@
 
 #include "FakeTvqvlRecord.h"
 #include "core/Text.h"
+#include "support/FakeStarts.h"
 #include "support/WineTestSupport.h"
 #include "workbench/model/lock/LockBatchFile.h"
 #include "workbench/model/lock/LockCommandLine.h"
@@ -89,9 +90,9 @@ struct BatchRun {
 };
 
 // Writes the lines as TVQVLOCK.BAT (CR LF after each) next to a copy of the fake, runs
-// "cmd /c TVQVLOCK.BAT" in that folder and waits for cmd and then for the expected number
-// of the fake's starts (its START returns before the program runs), at most 10 s.
-BatchRun RunBatchFile(const Lines& lines, std::size_t expectedStarts = 1) {
+// "cmd /c TVQVLOCK.BAT" in that folder and waits for cmd and then for every program that
+// cmd started to end (its START returns before the program runs), at most 10 s.
+BatchRun RunBatchFile(const Lines& lines) {
     qvtest::TempDir folder, records;
     BatchRun run;
     run.folder = folder.Path();
@@ -116,23 +117,25 @@ BatchRun RunBatchFile(const Lines& lines, std::size_t expectedStarts = 1) {
     startup.hStdError = output;
     PROCESS_INFORMATION process = {};
     char command[] = "cmd /c TVQVLOCK.BAT";
-    BOOL started = CreateProcessA(nullptr, command, nullptr, nullptr, TRUE, 0, nullptr, folder.Path().c_str(),
-                                  &startup, &process);
+    // cmd and every program it starts run in a job of their own.
+    HANDLE job = CreateJobObjectA(nullptr, nullptr);
+    EXPECT_NE(job, nullptr);
+    BOOL started = CreateProcessA(nullptr, command, nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
+                                  folder.Path().c_str(), &startup, &process);
     CloseHandle(output);
     CloseHandle(input);
     EXPECT_TRUE(started) << "cmd did not start: " << GetLastError();
     if (started) {
+        EXPECT_TRUE(AssignProcessToJobObject(job, process.hProcess)) << GetLastError();
+        ResumeThread(process.hThread);
         EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0) << "cmd did not end";
+        // START returns before the program runs: every program that cmd started has
+        // written its record once it has ended.
+        qvtest::WaitForJobToEnd(job);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     }
-
-    for (int waited = 0; waited < 10000; waited += 50) {
-        run.starts = qvtest::ParseFakeTvqvlRecords(qvtest::ReadWholeFile(recordFile));
-        if (run.starts.size() >= expectedStarts) break;
-        Sleep(50);
-    }
-    Sleep(200);  // a start beyond the expected ones would show up now
+    if (job) CloseHandle(job);
     run.starts = qvtest::ParseFakeTvqvlRecords(qvtest::ReadWholeFile(recordFile));
     run.files = FilesIn(folder.Path());
     run.output = qvtest::ReadWholeFile(outputFile);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ class HelpMenuTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
+        earlierPrograms_ = ProgramsStartedHere();
         SetEnvironmentVariableA(kHelpBrowserVariable, HelpRecord().c_str());
         SetEnvironmentVariableA(kWebBrowserVariable, WebRecord().c_str());
         const std::string browserFolder = Folder() + "\\web browser";
@@ -127,9 +129,10 @@ protected:
         Form().browserChoice = browserChoice;
     }
 
-    // The starts after a grace period in which a late start would have written its record.
-    static std::vector<FakeTvqvlStart> StartsAfterGrace(const std::string& recordFile) {
-        Sleep(300);
+    // The starts once every program that the test started has ended: a late start has
+    // written its record by then.
+    std::vector<FakeTvqvlStart> StartsOnceEnded(const std::string& recordFile) {
+        WaitForStartedProgramsToEnd(earlierPrograms_);
         return ParseFakeTvqvlRecords(ReadWholeFile(recordFile));
     }
 
@@ -157,6 +160,7 @@ protected:
     ClassesRootChanges classes_;
     std::optional<WineDllOverride> mapiOverride_;
     std::string webBrowser_;
+    std::set<DWORD> earlierPrograms_;
 };
 
 // ---- The help browser program ----
@@ -186,8 +190,8 @@ TEST_F(HelpMenuTest, HelpEntriesStartTheHelpBrowserWithTheirStartAddress) {
         ASSERT_EQ(starts.size(), started) << c.what;
         EXPECT_EQ(starts.back().commandLine, HelpBrowserLine(c.start)) << c.what;
     }
-    EXPECT_TRUE(StartsAfterGrace(WebRecord()).empty());
-    EXPECT_EQ(StartsAfterGrace(HelpRecord()).size(), started);
+    EXPECT_TRUE(StartsOnceEnded(WebRecord()).empty());
+    EXPECT_EQ(StartsOnceEnded(HelpRecord()).size(), started);
     EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
@@ -238,7 +242,7 @@ TEST_F(HelpMenuTest, OtherBrowserChoicesNeverStartTheHelpBrowser) {
         ASSERT_EQ(starts.size(), started) << choice;
         EXPECT_EQ(starts.back().commandLine, WebBrowserCommand() + " " + kWebHelp) << choice;
     }
-    EXPECT_TRUE(StartsAfterGrace(HelpRecord()).empty());
+    EXPECT_TRUE(StartsOnceEnded(HelpRecord()).empty());
 }
 
 TEST_F(HelpMenuTest, RegistryCommandGetsOneBlankAndTheAddressWhateverItHolds) {
@@ -351,7 +355,7 @@ TEST_F(HelpMenuTest, F1TakesOnlyItsOwnUnhandledKey) {
     Form().help->FormShortCut(VK_F1, handled);
     EXPECT_TRUE(handled);
     EXPECT_EQ(WaitForStarts(HelpRecord(), 1).size(), 1u);
-    EXPECT_EQ(StartsAfterGrace(HelpRecord()).size(), 1u);
+    EXPECT_EQ(StartsOnceEnded(HelpRecord()).size(), 1u);
 }
 
 // ---- Mail ----
@@ -444,7 +448,7 @@ TEST_F(HelpMenuTest, SearchInternetHandsTheSearchSiteToTheShell) {
     const auto starts = WaitForStarts(WebRecord(), 1);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_NE(starts[0].commandLine.find("http://www.search.example/"), std::string::npos) << starts[0].commandLine;
-    EXPECT_TRUE(StartsAfterGrace(HelpRecord()).empty());
+    EXPECT_TRUE(StartsOnceEnded(HelpRecord()).empty());
     EXPECT_TRUE(Boxes().Boxes().empty());
 }
 

@@ -103,5 +103,48 @@ TEST_F(SaveRoadsTest, EverySaveReplacesItsTargetUnderTheLongestPaths) {
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"l", "m.txt", "n.txt", "p.qvp", "pa.qvp"}));
 }
 
+// The current folder on another file system than the targets (Wine's Z: is the root of
+// the Unix file system, and /dev/shm a file system of its own): a temporary file made
+// there could not be moved over its target, or would stay behind.
+TEST_F(SaveRoadsTest, ASaveMakesItsTemporaryFileInTheTargetsFolderNotTheCurrentOne) {
+    const std::string current = "Z:\\dev\\shm\\qvtest-" + std::to_string(GetCurrentProcessId());
+    ASSERT_TRUE(CreateDirectoryA(current.c_str(), nullptr)) << GetLastError();
+    StartOnLockPage();
+    auto& f = Form();
+    FillLockPage();
+    f.MemoNotes.SetText("note");
+    ASSERT_TRUE(SetCurrentDirectoryA(current.c_str()));
+    const std::string folder = Folder() + "\\saved";
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+
+    struct Road {
+        const char* what;
+        Page page;
+        int command;
+        const char* name;
+        const char* written;
+    };
+    const Road roads[] = {
+        {"Save Project As", Page::None, IDM_FileSaveAll1, "all.qvp", "NT1note"},
+        {"Save As on the Lock page", Page::Lock, IDM_FileSaveAs1, "lock.qvp", "L05"},
+        {"Save As on the Notes page", Page::Notes, IDM_FileSaveAs1, "notes.txt", "note"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        if (road.page != Page::None) ShowPage(road.page);
+        Boxes().AcceptFileDialog(folder + "\\" + road.name);
+        Run(road.command);
+        EXPECT_TRUE(Boxes().Boxes().empty()) << (Boxes().Boxes().empty() ? "" : Boxes().Boxes()[0].text);
+        Boxes().Clear();
+        EXPECT_NE(ReadWholeFile(folder + "\\" + road.name).find(road.written), std::string::npos);
+        EXPECT_EQ(FilesIn(current), std::vector<std::string>{}) << "a file was left in the current folder";
+    }
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"all.qvp", "lock.qvp", "notes.txt"}));
+
+    ASSERT_TRUE(SetCurrentDirectoryA(Folder().c_str()));
+    for (const std::string& stray : FilesIn(current)) DeleteFileA((current + "\\" + stray).c_str());
+    EXPECT_TRUE(RemoveDirectoryA(current.c_str()));
+}
+
 }  // namespace
 }  // namespace qvtest

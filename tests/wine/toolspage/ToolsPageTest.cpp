@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FakeTvqvlRecord.h"
 #include "core/Text.h"
 #include "support/FakeStarts.h"
 #include "support/MainWindowFixture.h"
+#include "support/VbNetExpression.h"
 #include "workbench/model/samplecode/SampleCode.h"
 
 namespace qvtest {
@@ -156,7 +158,7 @@ TEST_F(ToolsPageTest, CodeWithoutCommandLineKeepsTheMemoAndRefusesInTheMessageLi
     EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
-TEST_F(ToolsPageTest, VbNetCodeKeepsTheTypographicQuotesOfAContactNameInsideItsLiteral) {
+TEST_F(ToolsPageTest, VbNetCodePassesTheTypographicQuotesOfAContactNameAsTheyAre) {
     WriteSetting("Options", "Quick Start", "0");
     Start();
     auto& form = Form();
@@ -172,16 +174,15 @@ TEST_F(ToolsPageTest, VbNetCodeKeepsTheTypographicQuotesOfAContactNameInsideItsL
     form.ButtonToolsCode.Click();
     const std::vector<std::string> lines = qv::SplitLines(form.MemoToolsCode.Text());
     ASSERT_EQ(lines.size(), 9u);
-    // VB.NET ends a literal at any of the three double quotes unless it is doubled;
-    // Visual Basic 6 knows only the straight one.
-    std::string arguments;
-    for (char c : commandLine.substr(10)) {
-        arguments += c;
-        if (c == '"' || c == '\x93' || c == '\x94') arguments += c;
-    }
-    EXPECT_EQ(lines[6], "    NewProcess.Start(\"TVQVL.EXE\",\"" + arguments + "\")");
-    EXPECT_NE(lines[6].find("/NJo_\x93\x93Killer\x94\x94_\"\"B\"\" "), std::string::npos);
+    // Read as VB.NET reads it, the argument is the command line from its 11th character.
+    const std::string start = "    NewProcess.Start(\"TVQVL.EXE\",";
+    ASSERT_EQ(lines[6].substr(0, start.size()), start);
+    const auto argument = EvaluateVbNetExpression(std::string_view(lines[6]).substr(start.size()));
+    ASSERT_TRUE(argument) << lines[6];
+    EXPECT_EQ(argument->text, commandLine.substr(10)) << lines[6];
+    EXPECT_EQ(argument->rest, ")") << lines[6];
 
+    // Visual Basic 6 knows only the straight quote.
     form.RadioGroupToolsLanguage.SetItemIndex(2);
     form.ButtonToolsCode.Click();
     EXPECT_NE(form.MemoToolsCode.Text().find("/NJo_\x93Killer\x94_\"\"B\"\" "), std::string::npos);

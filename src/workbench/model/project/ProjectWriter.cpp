@@ -1,6 +1,7 @@
 #include "workbench/model/project/ProjectWriter.h"
 
 #include "core/Conversions.h"
+#include "core/Text.h"
 #include "workbench/model/project/LockPageFields.h"
 #include "workbench/model/project/ProjectKeys.h"
 #include "workbench/model/project/ProjectLines.h"
@@ -9,7 +10,11 @@ namespace qv {
 
 namespace {
 
-std::string Keyed(std::string_view key, std::string_view value) {
+// A value never holds a line break: a break would end the keyed line and make the rest
+// read as lines of their own. A value that holds one (set from outside the fields'
+// own checks) is written up to its first break, as a single-line field shows it.
+std::string Keyed(std::string_view key, std::string_view text) {
+    const std::string_view value = FirstLine(text);
     std::string line;
     line.reserve(key.size() + value.size());
     line += key;

@@ -1,6 +1,7 @@
 #pragma once
 // Composes the keyed lines of the project files, in table order. Turn the lines
-// into file text with ProjectFileText (ProjectLines.h).
+// into file text with ProjectFileText (ProjectLines.h). No line holds a break: a field's
+// value is written up to its first break, and a memo gives one line per memo line.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -89,7 +89,7 @@ std::vector<std::string> VbNetExample(const std::string& commandLine, const std:
         "Public Module modmain",
         "  Sub Main()",
         "    Dim NewProcess as Process = new Process",
-        "    NewProcess.Start(\"TVQVL.EXE\"," + VbNetStringLiteral(arguments) + ")",
+        "    NewProcess.Start(\"TVQVL.EXE\"," + VbNetStringExpression(arguments) + ")",
         "  End Sub",
         "End Module",
     };

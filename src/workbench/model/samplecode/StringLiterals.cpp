@@ -23,13 +23,23 @@ std::string BasicStringLiteral(const std::string& text) {
     return "\"" + ReplaceAll(text, "\"", "\"\"") + "\"";
 }
 
-std::string VbNetStringLiteral(const std::string& text) {
-    std::string literal = "\"";
+std::string VbNetStringExpression(const std::string& text) {
+    std::string expression = "\"";
+    bool inLiteral = true;
     for (char c : text) {
-        if (c == '"' || c == '\x93' || c == '\x94') literal += c;
-        literal += c;
+        if (c == '\x93' || c == '\x94') {
+            if (inLiteral) expression += '"';
+            expression += c == '\x93' ? " & Chr(147)" : " & Chr(148)";
+            inLiteral = false;
+            continue;
+        }
+        if (!inLiteral) expression += " & \"";
+        inLiteral = true;
+        if (c == '"') expression += c;
+        expression += c;
     }
-    return literal + "\"";
+    if (inLiteral) expression += '"';
+    return expression;
 }
 
 std::string FoxProStringExpression(const std::string& text) {

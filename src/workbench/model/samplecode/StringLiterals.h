@@ -15,10 +15,13 @@ std::string PascalStringLiteral(const std::string& text);
 // "..." with each double quote doubled (Visual Basic 6).
 std::string BasicStringLiteral(const std::string& text);
 
-// "..." for VB.NET, which takes the typographic double quotes (0x93 and 0x94 in the
-// ANSI code page) as quote characters too: each of the three is doubled, and a doubled
-// quote character stands for itself.
-std::string VbNetStringLiteral(const std::string& text);
+// A VB.NET string expression. VB.NET reads the typographic double quotes (0x93 and 0x94
+// in every single-byte ANSI code page) as quote characters, and any two quote characters
+// in a row inside a literal as one straight quote, so neither can stand in a literal:
+// each is built outside it with Chr(147) or Chr(148), which gives the character of the
+// running machine's ANSI code page, and joined with &. A straight quote is doubled.
+// The expression always begins with a literal, so it is a String.
+std::string VbNetStringExpression(const std::string& text);
 
 // A Visual FoxPro string expression: the text between the first of the
 // delimiters " ' [ ] that it does not contain, or, when it holds all three
