@@ -404,7 +404,7 @@ void FillMemos(KeyboardFocusTest&, TFormQuorvaneArtificer& f) {
 
 const SharedMnemonic kSharedMnemonics[] = {
     {"Tools", Page::Tools, 'T', 'C', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsTestLock; },
-     [](KeyboardFocusTest& t, TFormQuorvaneArtificer&) { t.Boxes().AnswerBox(qv::ui::BoxAnswer::Ok); },
+     [](KeyboardFocusTest& t, TFormQuorvaneArtificer&) { t.Boxes().AllowUnscriptedBoxes(true); },  // the error box
      [](KeyboardFocusTest& t, TFormQuorvaneArtificer& f) {
          EXPECT_EQ(f.LabelMessage.Text(), "File does not exist.");
          ASSERT_FALSE(t.Boxes().Boxes().empty());
@@ -434,6 +434,7 @@ TEST_F(KeyboardFocusTest, AMnemonicGoesToThePageBeforeTheBottomPanel) {
             StartFresh();
             auto& f = Form();
             Boxes().Clear();
+            Boxes().AllowUnscriptedBoxes(false);
             PressKey(row.viewKey, true, true);
             ASSERT_EQ(f.ActivePage(), row.shown);
             row.arrange(*this, f);
@@ -441,7 +442,10 @@ TEST_F(KeyboardFocusTest, AMnemonicGoesToThePageBeforeTheBottomPanel) {
             // button after the matching one (or the matching one itself).
             if (!alt) FocusOn(row.pageButton(f));
             Type(static_cast<UINT>(row.letter), alt);
-            ASSERT_FALSE(f.Closed()) << "the bottom panel's button took the key";
+            if (f.Closed()) {
+                ADD_FAILURE() << "the bottom panel's button took the key: the window closed";
+                continue;
+            }
             row.pressed(*this, f);
             form_->Close();
             PumpMessages();
@@ -641,7 +645,8 @@ TEST_F(KeyboardFocusTest, MinimiseAndRestoreGiveTheFocusBackToTheSameControl) {
             ASSERT_TRUE(PumpUntil([&] { return road.gone(f.Handle()); }));
             road.back(f.Handle());
             EXPECT_TRUE(PumpUntil([&] { return !IsIconic(f.Handle()) && GetFocus() != nullptr; }));
-            EXPECT_EQ(GetFocus(), control);
+            EXPECT_EQ(GetFocus(), control) << "the focus is on control " << GetDlgCtrlID(GetFocus()) << ", not on "
+                                           << GetDlgCtrlID(control);
             form_->Close();
             PumpMessages();
         }
