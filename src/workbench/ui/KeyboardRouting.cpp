@@ -18,10 +18,12 @@ bool IsMnemonicCharacter(WPARAM character) { return character > ' ' && character
 }  // namespace
 
 bool TFormQuorvaneArtificer::RouteDialogKey(const MSG& message) {
+    // An icon has no focused control: its keys go to the window itself.
     HWND focus = GetFocus();
+    if (!focus || IsIconic(frame_)) return false;
     switch (message.message) {
     case WM_CHAR:
-        if (focus && TakesCharacters(focus, message)) return false;
+        if (TakesCharacters(focus, message)) return false;
         [[fallthrough]];
     case WM_SYSCHAR: {
         if (!IsMnemonicCharacter(message.wParam)) return false;
@@ -32,8 +34,8 @@ bool TFormQuorvaneArtificer::RouteDialogKey(const MSG& message) {
     }
     case WM_KEYDOWN: {
         if (message.wParam != VK_RETURN || ControlDown()) return false;
-        if (focus && TakesEnter(focus, message)) return false;
-        if (focus && IsChild(client_, focus) && IsPushButton(focus)) {
+        if (TakesEnter(focus, message)) return false;
+        if (IsChild(client_, focus) && IsPushButton(focus)) {
             SendMessageA(focus, BM_CLICK, 0, 0);
             return true;
         }

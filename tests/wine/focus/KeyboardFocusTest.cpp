@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "FakeTvqvlRecord.h"
+#include "core/Text.h"
 #include "resources/ResourceIds.h"
 #include "settings/FormOptionsDirectoryDialog.h"
 #include "support/FakeStarts.h"
@@ -194,7 +195,7 @@ public:
     }
 };
 
-// The mnemonic of a caption, upper-cased; 0 when it has none ("&&" is a plain "&").
+// The mnemonic that a control shows; 0 for fields, which show their text as typed.
 char MnemonicOf(HWND control) {
     char text[256] = {};
     GetWindowTextA(control, text, sizeof text);
@@ -202,12 +203,7 @@ char MnemonicOf(HWND control) {
     GetClassNameA(control, cls, sizeof cls);
     if (lstrcmpiA(cls, "Edit") == 0 || lstrcmpiA(cls, "ComboBox") == 0) return 0;
     if (lstrcmpiA(cls, "Static") == 0 && (GetWindowLongA(control, GWL_STYLE) & SS_NOPREFIX)) return 0;
-    for (const char* c = text; c[0] && c[1]; ++c) {
-        if (c[0] != '&') continue;
-        if (c[1] == '&') { ++c; continue; }
-        return static_cast<char>(toupper(static_cast<unsigned char>(c[1])));
-    }
-    return 0;
+    return qv::MnemonicOf(text);
 }
 
 struct Road {
