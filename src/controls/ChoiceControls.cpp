@@ -99,4 +99,9 @@ void CheckBox::SetChecked(bool checked) {
     SendMessageA(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+void Button::Attach(ControlHost& host, HWND parent, int id) {
+    Control::Attach(host, parent, id);
+    default_ = (GetWindowLongA(hwnd_, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
 }  // namespace qv::ui

@@ -63,9 +63,16 @@ public:
 
 class Button : public Control {
 public:
+    void Attach(ControlHost& host, HWND parent, int id) override;
+    // The window's default (OK-kind) button, as its design makes it: Enter presses it.
+    // (The dialog manager moves the default look between buttons as the focus moves.)
+    bool IsDefault() const { return default_; }
     // Presses the button: the click arrives as the window's own notification.
     void Click() { SendMessageA(hwnd_, BM_CLICK, 0, 0); }
     std::function<void()> OnClick;
+
+private:
+    bool default_ = false;
 };
 
 // A static text; its colour and font come from CurrentFont().

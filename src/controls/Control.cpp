@@ -49,7 +49,7 @@ LRESULT Control::PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lPar
     }
     if (message == WM_SETFOCUS) {
         LRESULT result = CallOriginal(part, message, wParam, lParam);
-        host_->FocusEntered(*this);
+        host_->FocusEntered(*this, part);
         return result;
     }
     if (message == WM_NCDESTROY) {

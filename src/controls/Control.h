@@ -87,7 +87,8 @@ class ControlHost {
 public:
     virtual ~ControlHost() = default;
     virtual void Register(Control& control) = 0;
-    virtual void FocusEntered(Control& control) = 0;
+    // `part` (one of the control's windows) has just received the focus.
+    virtual void FocusEntered(Control& control, HWND part) = 0;
     virtual FontCache& Fonts() = 0;
 };
 

@@ -20,7 +20,8 @@ std::vector<Control*> FormHost::AllControls() const {
     return all;
 }
 
-void FormHost::FocusEntered(Control& control) {
+void FormHost::FocusEntered(Control& control, HWND part) {
+    activePart_ = part;
     if (&control == active_) return;
     Control* previous = active_;
     active_ = &control;
@@ -33,7 +34,7 @@ void FormHost::FocusEntered(Control& control) {
 
 void FormHost::SetActiveControl(Control& control) {
     control.Focus();
-    FocusEntered(control);
+    FocusEntered(control, control.Focused() ? GetFocus() : activePart_);
 }
 
 void FormHost::Guarded(const std::function<void()>& handler) {

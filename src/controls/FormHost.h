@@ -23,11 +23,13 @@ public:
     FormHost& operator=(const FormHost&) = delete;
 
     void Register(Control& control) override;
-    void FocusEntered(Control& control) override;
+    void FocusEntered(Control& control, HWND part) override;
     FontCache& Fonts() override { return fonts_; }
 
-    // The control that has (or last had) the focus within this window.
+    // The control that has (or last had) the focus within this window, and the window of
+    // it that has (or last had) the focus (a radio group's item, a combo box's edit).
     Control* ActiveControl() const { return active_; }
+    HWND ActivePart() const { return activePart_; }
     // Makes `control` the active control and gives it the focus; exit handlers run.
     void SetActiveControl(Control& control);
     Control* FindControl(int id) const;
@@ -50,6 +52,7 @@ private:
 
     std::map<int, Control*> controls_;
     Control* active_ = nullptr;
+    HWND activePart_ = nullptr;
     bool inExit_ = false;
     FontCache fonts_;
 };

@@ -60,9 +60,8 @@ LRESULT KeepOneLine(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, const
             return 0;
         }
         break;
-    case WM_CHAR:
-        if (wParam == '\r' || wParam == '\n') return 0;
-        break;
+    // Typed line breaks are left to the control: a one-line edit inserts none, and Enter
+    // in a combo box's edit closes its open list.
     default:
         break;
     }

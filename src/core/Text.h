@@ -22,4 +22,8 @@ std::string_view FirstLine(std::string_view text);
 // Joins lines with CR LF between them (none after the last).
 std::string JoinLines(const std::vector<std::string>& lines);
 
+// The mnemonic of a control's caption: the character after the first single "&",
+// upper-cased; 0 when there is none ("&&" shows a plain "&").
+char MnemonicOf(std::string_view caption);
+
 }  // namespace qv

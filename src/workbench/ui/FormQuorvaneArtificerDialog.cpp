@@ -171,6 +171,7 @@ bool TFormQuorvaneArtificer::PreTranslate(MSG& message) {
         if (handled) return true;
     }
     if (accelerators_ && TranslateAcceleratorA(frame_, accelerators_, &message)) return true;
+    if (ours && RouteDialogKey(message)) return true;
     return IsDialogMessageA(client_, &message) != FALSE;
 }
 
@@ -216,14 +217,12 @@ LRESULT TFormQuorvaneArtificer::FrameMessage(UINT message, WPARAM wParam, LPARAM
         if (wParam != SIZE_MINIMIZED && GetActiveWindow() == window && !GetFocus()) RestoreFocus();
         return 0;
     case WM_ACTIVATE: {
-        // The window keeps its active control while another window is active and gives
-        // it the focus back on its return (the default handling would focus the frame,
-        // where no key reaches a control). The activation handler then places it by its
-        // own rules. A window not yet shown (a box during creation) is not activated.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            RememberFocus();
-            return 0;
-        }
+        // The window keeps its active control while another window is active, or while
+        // it is an icon, and gives it the focus back on its return (the default handling
+        // would focus the frame, where no key reaches a control). The activation handler
+        // then places it by its own rules. A window not yet shown (a box during creation)
+        // is not activated.
+        if (LOWORD(wParam) == WA_INACTIVE) return 0;
         if (!HIWORD(wParam)) RestoreFocus();
         if (!IsWindowVisible(window)) return 0;
         if (!activatedOnce_ || IsOwnModelessWindow(reinterpret_cast<HWND>(lParam))) {
@@ -308,18 +307,14 @@ void TFormQuorvaneArtificer::KeepKeysOnAVisibleControl(MSG& message) {
     // control out of sight it may never come round again. Keys go to a visible control.
     HWND focus = GetFocus();
     if (!focus || !IsChild(frame_, focus) || (IsWindowVisible(focus) && IsWindowEnabled(focus))) return;
-    focusOnReturn_ = nullptr;
     RestoreFocus();
     if (message.hwnd == focus) message.hwnd = GetFocus();
 }
 
-void TFormQuorvaneArtificer::RememberFocus() {
-    HWND focus = GetFocus();
-    if (focus && IsChild(frame_, focus)) focusOnReturn_ = focus;
-}
-
 void TFormQuorvaneArtificer::RestoreFocus() {
-    HWND target = focusOnReturn_;
+    // The control that had the focus last (tracked as the focus moves, so that a focus
+    // taken away without a deactivation, as minimising does, is given back too).
+    HWND target = ActivePart();
     const bool usable = target && IsChild(frame_, target) && IsWindowVisible(target) && IsWindowEnabled(target);
     if (!usable) {
         // The control went away or out of sight meanwhile: the page's own field takes it.

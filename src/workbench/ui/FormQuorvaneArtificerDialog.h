@@ -198,11 +198,14 @@ private:
     void FitWindowToLayout();
     SIZE BottomButtonSize() const;
     FontSpec QuickStartFont() const;
-    void FocusEntered(Control& control) override;
-    // The control that had the focus when another window became active, and giving it back.
-    void RememberFocus();
+    void FocusEntered(Control& control, HWND part) override;
+    // Gives the focus back to the control that had it last (the page's own field when
+    // that one is gone or out of sight).
     void RestoreFocus();
     void KeepKeysOnAVisibleControl(MSG& message);
+    // Mnemonics and Enter (KeyboardRouting.cpp); true when the key was taken.
+    bool RouteDialogKey(const MSG& message);
+    Button* VisibleDefaultButton() const;
     void ApplyQuickStartFontSize();
     void MenuCommand(int id);
     Control* FocusTargetOf(Page page);
@@ -222,7 +225,6 @@ private:
     HACCEL accelerators_ = nullptr;
     HWND tooltips_ = nullptr;
     bool activatedOnce_ = false;
-    HWND focusOnReturn_ = nullptr;
     bool centreOnShow_ = true;  // the design position: centred on the desktop
     bool minimisedAtStart_ = false;
     int closeResult_ = 0;

@@ -66,9 +66,9 @@ void TFormQuorvaneArtificer::FitWindowToLayout() {
     }
 }
 
-void TFormQuorvaneArtificer::FocusEntered(Control& control) {
-    FormHost::FocusEntered(control);
-    PageControl1.ScrollIntoView(control.Handle());
+void TFormQuorvaneArtificer::FocusEntered(Control& control, HWND part) {
+    FormHost::FocusEntered(control, part);
+    PageControl1.ScrollIntoView(part ? part : control.Handle());
 }
 
 }  // namespace qv::ui

@@ -33,5 +33,16 @@ TEST(Text, ReplaceAllUpperCaseAndRightChars) {
     EXPECT_EQ(RightChars("x.qvp", 3), "qvp");
 }
 
+TEST(Text, MnemonicIsTheCharacterAfterTheFirstSingleAmpersand) {
+    EXPECT_EQ(MnemonicOf("&CRC"), 'C');
+    EXPECT_EQ(MnemonicOf("Test &Lock"), 'L');
+    EXPECT_EQ(MnemonicOf("Co&de"), 'D');
+    EXPECT_EQ(MnemonicOf("Save && &exit"), 'E');
+    EXPECT_EQ(MnemonicOf("A && B"), 0);
+    EXPECT_EQ(MnemonicOf("OK"), 0);
+    EXPECT_EQ(MnemonicOf("ends with &"), 0);
+    EXPECT_EQ(MnemonicOf(""), 0);
+}
+
 }  // namespace
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "FakeTvqvlRecord.h"
+#include "core/Text.h"
 #include "resources/ResourceIds.h"
 #include "settings/FormOptionsDirectoryDialog.h"
 #include "support/FakeStarts.h"
@@ -180,7 +181,30 @@ protected:
     bool InBottomPanel(HWND focus) {
         return focus == Form().ButtonOK.Handle() || focus == Form().ButtonCancel.Handle();
     }
+
+public:
+    // One key as the keyboard sends it (down, then up), alone or under Alt, through the
+    // program's own loop. Under Alt, a key that opens a menu is reported as a failure.
+    void Type(UINT key, bool alt = false) {
+        if (alt) {
+            EXPECT_EQ(AltOpens(key), nullptr) << "Alt+" << static_cast<char>(key) << " opened a menu";
+            return;
+        }
+        SendKey(key, false, false);
+        SendKey(key, true, false);
+    }
 };
+
+// The mnemonic that a control shows; 0 for fields, which show their text as typed.
+char MnemonicOf(HWND control) {
+    char text[256] = {};
+    GetWindowTextA(control, text, sizeof text);
+    char cls[32] = {};
+    GetClassNameA(control, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Edit") == 0 || lstrcmpiA(cls, "ComboBox") == 0) return 0;
+    if (lstrcmpiA(cls, "Static") == 0 && (GetWindowLongA(control, GWL_STYLE) & SS_NOPREFIX)) return 0;
+    return qv::MnemonicOf(text);
+}
 
 struct Road {
     const char* name;
@@ -355,6 +379,273 @@ TEST_F(KeyboardFocusTest, TheSelectedTabShowsThePageOfEachViewActionAndTabPick) 
         EXPECT_EQ(SelectedTabCaption(tabs), captions[index]);
         EXPECT_TRUE(IsWindowVisible(GetFocus())) << captions[index];
         EXPECT_TRUE(IsWindowVisible(f.PageControl1.Page(index)));
+    }
+}
+
+// A mnemonic that a page's control shares with the bottom panel goes to the page's
+// control: the page comes before the bottom panel, wherever the focus is on the page.
+struct SharedMnemonic {
+    const char* page;
+    Page shown;
+    UINT viewKey;  // with Ctrl+Alt
+    char letter;
+    Control& (*pageButton)(TFormQuorvaneArtificer&);  // holds the focus for the letter alone
+    void (*arrange)(KeyboardFocusTest&, TFormQuorvaneArtificer&);
+    void (*pressed)(KeyboardFocusTest&, TFormQuorvaneArtificer&);  // what the page's control does
+};
+
+void FillMemos(KeyboardFocusTest&, TFormQuorvaneArtificer& f) {
+    for (qv::ui::Memo* memo : {&f.MemoMessages, &f.MemoLockBatchFile, &f.MemoNotes}) memo->SetText("my notes");
+}
+
+const SharedMnemonic kSharedMnemonics[] = {
+    {"Tools", Page::Tools, 'T', 'C', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsTestLock; },
+     [](KeyboardFocusTest& t, TFormQuorvaneArtificer&) { t.Boxes().AllowUnscriptedBoxes(true); },  // the error box
+     [](KeyboardFocusTest& t, TFormQuorvaneArtificer& f) {
+         EXPECT_EQ(f.LabelMessage.Text(), "File does not exist.");
+         ASSERT_FALSE(t.Boxes().Boxes().empty());
+         EXPECT_EQ(t.Boxes().Boxes().back().text, "File does not exist.");
+     }},
+    {"Messages", Page::Messages, 'M', 'C', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonMessagesSave; },
+     FillMemos, [](KeyboardFocusTest&, TFormQuorvaneArtificer& f) { EXPECT_EQ(f.MemoMessages.Text(), ""); }},
+    {"Lock Batch File", Page::LockBatchFile, 'A', 'C',
+     [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonLockBatchFileSave; }, FillMemos,
+     [](KeyboardFocusTest&, TFormQuorvaneArtificer& f) { EXPECT_EQ(f.MemoLockBatchFile.Text(), ""); }},
+    {"Notes", Page::Notes, 'N', 'C', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonNotesSave; },
+     FillMemos, [](KeyboardFocusTest&, TFormQuorvaneArtificer& f) { EXPECT_EQ(f.MemoNotes.Text(), ""); }},
+    {"Quick Start", Page::QuickStart, 'Q', 'A',
+     [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonQuickStartTestLock; },
+     [](KeyboardFocusTest&, TFormQuorvaneArtificer&) {},
+     [](KeyboardFocusTest&, TFormQuorvaneArtificer& f) {
+         // The page's own All checks its fields first; the bottom one would start a generation.
+         EXPECT_EQ(f.LabelMessage.Text(), "ERROR: Calling Program is missing.");
+         EXPECT_EQ(f.MemoMessages.Text().find("LOCK START"), std::string::npos);
+     }},
+};
+
+TEST_F(KeyboardFocusTest, AMnemonicGoesToThePageBeforeTheBottomPanel) {
+    for (const SharedMnemonic& row : kSharedMnemonics) {
+        for (bool alt : {true, false}) {
+            SCOPED_TRACE(std::string(row.page) + (alt ? ": Alt+" : ": ") + row.letter);
+            StartFresh();
+            auto& f = Form();
+            Boxes().Clear();
+            Boxes().AllowUnscriptedBoxes(false);
+            PressKey(row.viewKey, true, true);
+            ASSERT_EQ(f.ActivePage(), row.shown);
+            row.arrange(*this, f);
+            // Alt+letter from where the page action left the focus; the letter alone from a
+            // button after the matching one (or the matching one itself).
+            if (!alt) FocusOn(row.pageButton(f));
+            Type(static_cast<UINT>(row.letter), alt);
+            if (f.Closed()) {
+                ADD_FAILURE() << "the bottom panel's button took the key: the window closed";
+                continue;
+            }
+            row.pressed(*this, f);
+            form_->Close();
+            PumpMessages();
+        }
+    }
+}
+
+TEST_F(KeyboardFocusTest, TheTableHoldsEveryMnemonicThatAPageSharesWithTheBottomPanel) {
+    StartFresh();
+    auto& f = Form();
+    std::string bottom;
+    for (Control* button : {static_cast<Control*>(&f.ButtonOK), static_cast<Control*>(&f.ButtonCancel)})
+        bottom += MnemonicOf(button->Handle());
+    for (int index = 0; index < 6; ++index) {
+        for (HWND c = GetWindow(f.PageControl1.Page(index), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            const char m = MnemonicOf(c);
+            if (!m || bottom.find(m) == std::string::npos) continue;
+            bool listed = false;
+            for (const SharedMnemonic& row : kSharedMnemonics) listed |= static_cast<int>(row.shown) == index && row.letter == m;
+            EXPECT_TRUE(listed) << "page " << index << " shares '" << m << "' with the bottom panel";
+        }
+    }
+}
+
+TEST_F(KeyboardFocusTest, ALetterTypedIntoAFieldStaysTextAndAltTakesTheControlsOrTheMenu) {
+    StartFresh();
+    auto& f = Form();
+    // Typing: the shared letters reach the fields; nothing is pressed.
+    const struct { UINT viewKey; Control& (*field)(TFormQuorvaneArtificer&); } fields[] = {
+        {'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.EditToolsFileName; }},
+        {'N', [](TFormQuorvaneArtificer& f) -> Control& { return f.MemoNotes; }},
+        {'Q', [](TFormQuorvaneArtificer& f) -> Control& { return f.EditQuickStartCallingProgram; }},
+    };
+    for (const auto& row : fields) {
+        PressKey(row.viewKey, true, true);
+        Control& field = row.field(f);
+        FocusOn(field);
+        Type('C');
+        Type('A');
+        EXPECT_EQ(field.Text(), "ca");
+        EXPECT_TRUE(field.Focused());
+    }
+    EXPECT_TRUE(Boxes().Boxes().empty());
+    // Alt: a control of the page before the menu of the same letter, the menu otherwise.
+    PressKey('T', true, true);
+    EXPECT_EQ(AltOpens('E'), GetSubMenu(GetMenu(f.Handle()), 1));
+    Boxes().CancelFileDialog();
+    Type('F', true);
+    EXPECT_EQ(Boxes().FileDialogs().size(), 1u);
+    EXPECT_FALSE(f.Closed());
+}
+
+// Enter runs the visible default button of the page shown, as a click on it does, unless
+// the focused control takes Enter itself.
+TEST_F(KeyboardFocusTest, EnterRunsThePagesDefaultButtonUnlessTheFocusedControlTakesIt) {
+    const struct {
+        const char* name;
+        UINT viewKey;
+        Control& (*focus)(TFormQuorvaneArtificer&);
+        bool dropDown;    // the focused combo box shows its list
+        bool saveDialog;  // the road opens the save dialog (cancelled)
+        void (*check)(KeyboardFocusTest&, TFormQuorvaneArtificer&);
+    } rows[] = {
+        {"Lock page field", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockTitle; }, false, false,
+         [](KeyboardFocusTest&, TFormQuorvaneArtificer& f) {
+             EXPECT_EQ(f.EditGeneratedLockParameters.Text(), "TVQVL.EXE /PAPP.EXE ");
+         }},
+        {"Lock page check box", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.CheckBoxLockSecure; }, false,
+         false,
+         [](KeyboardFocusTest&, TFormQuorvaneArtificer& f) {
+             EXPECT_EQ(f.EditGeneratedLockParameters.Text(), "TVQVL.EXE /PAPP.EXE ");
+             EXPECT_FALSE(f.CheckBoxLockSecure.Checked());
+         }},
+        {"dropped-down list: Enter closes it", 'L',
+         [](TFormQuorvaneArtificer& f) -> Control& { return f.ComboBoxLockFormColor; }, true, false,
+         [](KeyboardFocusTest&, TFormQuorvaneArtificer& f) {
+             EXPECT_EQ(SendMessageA(f.ComboBoxLockFormColor.Handle(), CB_GETDROPPEDSTATE, 0, 0), 0);
+             EXPECT_EQ(f.EditGeneratedLockParameters.Text(), "");
+         }},
+        {"memo: a new line", 'N', [](TFormQuorvaneArtificer& f) -> Control& { return f.MemoNotes; }, false, false,
+         [](KeyboardFocusTest& t, TFormQuorvaneArtificer& f) {
+             EXPECT_EQ(f.MemoNotes.Text(), "\r\n");
+             EXPECT_TRUE(t.Boxes().FileDialogs().empty());
+         }},
+        {"memo page's tabs: its Save", 'M', [](TFormQuorvaneArtificer& f) -> Control& { return f.PageControl1; },
+         false, true,
+         [](KeyboardFocusTest& t, TFormQuorvaneArtificer&) {
+             ASSERT_EQ(t.Boxes().FileDialogs().size(), 1u);
+             EXPECT_EQ(t.Boxes().FileDialogs()[0].fileName, "QuorvaneMessages.txt");
+         }},
+        {"focused button pressed itself", 'A',
+         [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonLockBatchFileClear; }, false, false,
+         [](KeyboardFocusTest& t, TFormQuorvaneArtificer& f) {
+             EXPECT_EQ(f.MemoLockBatchFile.Text(), "");
+             EXPECT_TRUE(t.Boxes().FileDialogs().empty());
+         }},
+        {"Tools button", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsTestLock; }, false, false,
+         [](KeyboardFocusTest&, TFormQuorvaneArtificer& f) {
+             EXPECT_EQ(f.LabelMessage.Text(),
+                       "ERROR: You have not generated the Lock parameters yet. Press the ALL button.");
+             EXPECT_EQ(f.EditGeneratedLockParameters.Text(), "");
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartFresh();
+        auto& f = Form();
+        f.EditLockCallingProgram.SetText("APP.EXE");
+        f.MemoLockBatchFile.SetText("batch");
+        Boxes().Clear();
+        if (row.saveDialog) Boxes().CancelFileDialog();
+        PressKey(row.viewKey, true, true);
+        Control& focus = row.focus(f);
+        FocusOn(focus);
+        if (row.dropDown) {
+            SendMessageA(focus.Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+            ASSERT_NE(SendMessageA(focus.Handle(), CB_GETDROPPEDSTATE, 0, 0), 0);
+        }
+        Type(VK_RETURN);
+        ASSERT_FALSE(f.Closed());
+        row.check(*this, f);
+        f.EditGeneratedLockParameters.SetText("");  // no question on closing
+        form_->Close();
+        PumpMessages();
+    }
+}
+
+// Leaving a bad price puts the focus back on it, but a click on OK still generates (the
+// check's message then gives way to the generation's). Enter there does what the click does.
+TEST_F(KeyboardFocusTest, EnterWithABadPriceDoesWhatAClickOnOkDoes) {
+    std::string outcome[2];
+    for (bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "click");
+        StartFresh();
+        auto& f = Form();
+        f.EditLockCallingProgram.SetText("APP.EXE");
+        PressKey('L', true, true);
+        f.EditLockPrice.SetText("1,000");
+        FocusOn(f.EditLockPrice);
+        if (enter) {
+            Type(VK_RETURN);
+        } else {
+            HWND ok = f.ButtonLockGenerate.Handle();
+            PostMessageA(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+            PostMessageA(ok, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+            PumpAsTheProgramDoes();
+        }
+        outcome[enter] = f.EditGeneratedLockParameters.Text() + "|" + f.LabelMessage.Text() + "|" +
+                         (f.EditLockPrice.Focused() ? "price" : "elsewhere");
+        f.EditGeneratedLockParameters.SetText("");  // no question on closing
+        form_->Close();
+        PumpMessages();
+    }
+    EXPECT_EQ(outcome[1], outcome[0]);
+    EXPECT_EQ(outcome[1], "TVQVL.EXE /$1,000 /PAPP.EXE |Lock parameters generated. Check Messages Page.|price");
+}
+
+// Minimised and restored, or deactivated and activated again, the window gives the
+// keyboard back to the control that had it.
+TEST_F(KeyboardFocusTest, MinimiseAndRestoreGiveTheFocusBackToTheSameControl) {
+    const struct {
+        const char* name;
+        UINT viewKey;
+        HWND (*control)(TFormQuorvaneArtificer&);
+    } rows[] = {
+        {"Lock: Demo Title", 'L', [](TFormQuorvaneArtificer& f) { return f.EditLockTitle.Handle(); }},
+        {"Lock: a radio item", 'L', [](TFormQuorvaneArtificer& f) { return f.RadioGroupLockBevelOuter.Parts()[2]; }},
+        {"Tools: Simulate", 'T', [](TFormQuorvaneArtificer& f) { return f.ButtonToolsSimulate.Handle(); }},
+        {"Notes: the memo", 'N', [](TFormQuorvaneArtificer& f) { return f.MemoNotes.Handle(); }},
+        {"Quick Start: URL", 'Q', [](TFormQuorvaneArtificer& f) { return f.EditQuickStartURL.Handle(); }},
+    };
+    const struct {
+        const char* name;
+        void (*away)(HWND frame);
+        bool (*gone)(HWND frame);
+        void (*back)(HWND frame);
+    } roads[] = {
+        {"system commands", [](HWND w) { SendMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0); },
+         [](HWND w) { return IsIconic(w) != FALSE; }, [](HWND w) { SendMessageA(w, WM_SYSCOMMAND, SC_RESTORE, 0); }},
+        {"ShowWindow", [](HWND w) { ShowWindow(w, SW_MINIMIZE); }, [](HWND w) { return IsIconic(w) != FALSE; },
+         [](HWND w) { ShowWindow(w, SW_RESTORE); }},
+        // Under Wine the frame's own focus handling hides a focus taken away: take it here.
+        {"activation without the focus", [](HWND) { SetFocus(nullptr); }, [](HWND) { return GetFocus() == nullptr; },
+         [](HWND w) { SendMessageA(w, WM_ACTIVATE, WA_ACTIVE, 0); }},
+    };
+    for (const auto& road : roads) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(road.name) + ", " + row.name);
+            StartFresh();
+            auto& f = Form();
+            PressKey(row.viewKey, true, true);
+            HWND control = row.control(f);
+            SetFocus(control);
+            PumpMessages();
+            ASSERT_EQ(GetFocus(), control);
+            road.away(f.Handle());
+            ASSERT_TRUE(PumpUntil([&] { return road.gone(f.Handle()); }));
+            road.back(f.Handle());
+            EXPECT_TRUE(PumpUntil([&] { return !IsIconic(f.Handle()) && GetFocus() != nullptr; }));
+            EXPECT_EQ(GetFocus(), control) << "the focus is on control " << GetDlgCtrlID(GetFocus()) << ", not on "
+                                           << GetDlgCtrlID(control);
+            form_->Close();
+            PumpMessages();
+        }
     }
 }
 

@@ -1,0 +1,59 @@
+// The window's keyboard routing of mnemonics and Enter, in the form library's manner:
+// an Alt+letter, or the letter alone while the focused control takes no characters,
+// goes to the first matching control in layout order (the page shown, then the bottom
+// panel); Enter runs the default button of the page shown unless the focused control
+// takes Enter, and a focused push button presses itself.
+#include "controls/DialogKeys.h"
+#include "workbench/ui/FormQuorvaneArtificerDialog.h"
+
+namespace qv::ui {
+
+namespace {
+
+bool ControlDown() { return GetKeyState(VK_CONTROL) < 0; }
+
+// A key of its own, not a control character, space or Ctrl combination.
+bool IsMnemonicCharacter(WPARAM character) { return character > ' ' && character < 256 && !ControlDown(); }
+
+}  // namespace
+
+bool TFormQuorvaneArtificer::RouteDialogKey(const MSG& message) {
+    // An icon has no focused control: its keys go to the window itself.
+    HWND focus = GetFocus();
+    if (!focus || IsIconic(frame_)) return false;
+    switch (message.message) {
+    case WM_CHAR:
+        if (TakesCharacters(focus, message)) return false;
+        [[fallthrough]];
+    case WM_SYSCHAR: {
+        if (!IsMnemonicCharacter(message.wParam)) return false;
+        HWND target = FindMnemonicTarget(client_, static_cast<char>(message.wParam));
+        if (!target) return false;  // Alt+letter goes on to the menu
+        PressMnemonic(target);
+        return true;
+    }
+    case WM_KEYDOWN: {
+        if (message.wParam != VK_RETURN || ControlDown()) return false;
+        if (TakesEnter(focus, message)) return false;
+        if (IsChild(client_, focus) && IsPushButton(focus)) {
+            SendMessageA(focus, BM_CLICK, 0, 0);
+            return true;
+        }
+        // As a click on it does (a field's exit check runs as the focus leaves it).
+        if (Button* button = VisibleDefaultButton()) button->Click();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+Button* TFormQuorvaneArtificer::VisibleDefaultButton() const {
+    for (Control* control : AllControls()) {
+        auto* button = dynamic_cast<Button*>(control);
+        if (button && button->IsDefault() && button->Visible() && button->Enabled()) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace qv::ui
