@@ -122,19 +122,34 @@ SIZE PageControl::WholeSize() const {
 void PageControl::UpdateScrollBars() {
     const int index = ActivePageIndex();
     const SIZE content = index >= 0 && index < PageCount() ? layouts_[static_cast<std::size_t>(index)].Size() : SIZE{};
-    // Showing one bar narrows the view for the other: the second round settles it.
-    for (int round = 0; round < 2; ++round) {
-        RECT view;
-        GetClientRect(view_, &view);
-        scroll_.x = std::clamp<LONG>(scroll_.x, 0, std::max<LONG>(0, content.cx - view.right));
-        scroll_.y = std::clamp<LONG>(scroll_.y, 0, std::max<LONG>(0, content.cy - view.bottom));
-        SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max<int>(0, content.cx - 1),
-                              static_cast<UINT>(view.right), static_cast<int>(scroll_.x), 0};
-        SCROLLINFO vertical{sizeof vertical, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max<int>(0, content.cy - 1),
-                            static_cast<UINT>(view.bottom), static_cast<int>(scroll_.y), 0};
-        SetScrollInfo(view_, SB_HORZ, &horizontal, TRUE);
-        SetScrollInfo(view_, SB_VERT, &vertical, TRUE);
+    // The bars are decided from the view's whole area, as if none were shown: deciding
+    // from what the bars shown now leave would keep a bar the page no longer needs. A bar
+    // shown narrows the view for the other direction.
+    RECT client;
+    GetClientRect(view_, &client);
+    const LONG style = GetWindowLongA(view_, GWL_STYLE);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL), barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    LONG width = client.right + ((style & WS_VSCROLL) ? barWidth : 0);
+    LONG height = client.bottom + ((style & WS_HSCROLL) ? barHeight : 0);
+    bool horizontal = content.cx > width, vertical = content.cy > height;
+    if (horizontal) height -= barHeight;
+    if (!vertical && content.cy > height) vertical = true;
+    if (vertical) width -= barWidth;
+    if (vertical && !horizontal && content.cx > width) {
+        horizontal = true;
+        height -= barHeight;
     }
+    scroll_.x = std::clamp<LONG>(scroll_.x, 0, std::max<LONG>(0, content.cx - width));
+    scroll_.y = std::clamp<LONG>(scroll_.y, 0, std::max<LONG>(0, content.cy - height));
+    // A page as large as the range hides the bar.
+    SCROLLINFO across{sizeof across, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max<int>(0, content.cx - 1),
+                      static_cast<UINT>(horizontal ? std::max<LONG>(1, width) : std::max<LONG>(content.cx, 1)),
+                      static_cast<int>(scroll_.x), 0};
+    SCROLLINFO down{sizeof down, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max<int>(0, content.cy - 1),
+                    static_cast<UINT>(vertical ? std::max<LONG>(1, height) : std::max<LONG>(content.cy, 1)),
+                    static_cast<int>(scroll_.y), 0};
+    SetScrollInfo(view_, SB_HORZ, &across, TRUE);
+    SetScrollInfo(view_, SB_VERT, &down, TRUE);
 }
 
 void PageControl::ScrollBy(int bar, int code) {

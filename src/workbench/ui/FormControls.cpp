@@ -18,6 +18,12 @@ void TFormQuorvaneArtificer::AttachTo(Control& control, int id) {
     throw std::logic_error("the window's templates lack control " + std::to_string(id));
 }
 
+Label& TFormQuorvaneArtificer::AttachUnnamed(int id) {
+    unnamedControls_.emplace_back(std::make_unique<Label>());
+    AttachTo(*unnamedControls_.back(), id);
+    return *unnamedControls_.back();
+}
+
 void TFormQuorvaneArtificer::AttachControls() {
     struct Binding { Control* control; int id; };
     const Binding bindings[] = {
@@ -63,6 +69,11 @@ void TFormQuorvaneArtificer::AttachControls() {
         {&Label51, IDC_Label51}, {&Label52, IDC_Label52}, {&Label53, IDC_Label53}, {&Label54, IDC_Label54},
     };
     for (const Binding& binding : bindings) AttachTo(*binding.control, binding.id);
+    // The group boxes and plain labels that no handler names follow the window's font too.
+    for (int id : {IDC_GroupBoxApplication, IDC_GroupBoxWeb, IDC_GroupBoxLockFormDesign, IDC_GroupBoxSplashScreen,
+                   IDC_GroupBoxToolsCRC, IDC_GroupBoxToolsTest, IDC_GroupBoxToolsCode, IDC_GroupBoxQuickStart,
+                   IDC_LabelToolsFileName, IDC_LabelToolsCRC, IDC_LabelToolsCodeNote})
+        AttachUnnamed(id);
     EditLockSplashScreenDelay.SetMaxLength(4);
     ApplyDesignFonts();
 }
@@ -73,11 +84,8 @@ void TFormQuorvaneArtificer::ApplyDesignFonts() {
     heading.pixelHeight = 13;
     for (Label* label : {&Label3, &Label30}) label->SetOwnFont(heading);
     for (int id : {IDC_LabelMessagesHeading, IDC_LabelLockBatchFileHeading, IDC_LabelToolsHeading,
-                   IDC_LabelNotesHeading}) {
-        headings_.emplace_back(std::make_unique<Label>());
-        AttachTo(*headings_.back(), id);
-        headings_.back()->SetOwnFont(heading);
-    }
+                   IDC_LabelNotesHeading})
+        AttachUnnamed(id).SetOwnFont(heading);
     FontSpec summary = heading;
     summary.color = kMaroon;
     Label52.SetOwnFont(summary);

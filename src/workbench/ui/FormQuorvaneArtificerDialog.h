@@ -211,6 +211,7 @@ private:
     Control* FocusTargetOf(Page page);
     HWND PageDialog(Page page) const;
     void AttachTo(Control& control, int id);
+    Label& AttachUnnamed(int id);
     void ApplyDesignFonts();
     void RunPageAction(Page page);
     void CheckViewItem(Page page);
@@ -232,7 +233,8 @@ private:
     SIZE minimumSize_{kMinimumWidth, kMinimumHeight};  // grows with the laid-out pages
     std::vector<HWND> pages_;
     std::map<int, std::function<void()>> commands_;
-    std::vector<std::unique_ptr<Label>> headings_;
+    // The headings, group boxes and plain labels that no handler names.
+    std::vector<std::unique_ptr<Label>> unnamedControls_;
     std::vector<HWND> modelessWindows_;  // the program's own modeless windows (Settings dialogs)
     // What start-up read before an error could end it: the close writes back no setting
     // that start-up never read, unless the user has changed it since.

@@ -196,6 +196,20 @@ TEST_F(FontLayoutTest, EveryCaptionAndLabelIsWholeAtEveryStoredFont) {
     }
 }
 
+// The Lock page shown while the window is still growing to its laid-out size keeps no
+// scroll bar once the window holds it.
+TEST_F(FontLayoutTest, APageTheWindowHoldsShowsNoScrollBarWhenItIsTheStartPage) {
+    WriteSetting("Options\\Fonts", "FontSize", "12");
+    WriteSetting("Options\\Fonts", "FontStyleBold", "-1");
+    WriteSetting("Options", "Quick Start", "0");
+    Start();
+    PumpMessages();
+    ASSERT_EQ(Form().ActivePage(), qv::ui::Page::Lock);
+    HWND view = GetParent(GetParent(Form().EditLockCallingProgram.Handle()));
+    EXPECT_EQ(GetWindowLongA(view, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
+    ExpectEveryPageWhole();
+}
+
 TEST_F(FontLayoutTest, APageLargerThanTheScreenScrollsEachFocusedControlIntoSight) {
     WriteSetting("Options\\Fonts", "FontSize", "16");
     WriteSetting("Options\\Fonts", "FontStyleBold", "-1");
@@ -214,6 +228,39 @@ TEST_F(FontLayoutTest, APageLargerThanTheScreenScrollsEachFocusedControlIntoSigh
     for (qv::ui::Control* control : controls) {
         FocusOn(*control);
         ExpectInSight(control->Handle(), view);
+    }
+}
+
+LOGFONTA FontOf(HWND window) {
+    LOGFONTA font{};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+// The group boxes and the plain labels follow the window's font as the fields do; only the
+// page headings keep fonts of their own.
+TEST_F(FontLayoutTest, EveryLabelAndGroupCaptionOfAPageShowsTheWindowsFont) {
+    WriteSetting("Options\\Fonts", "FontSize", "12");
+    WriteSetting("Options\\Fonts", "FontStyleBold", "-1");
+    Start();
+    auto& f = Form();
+    const struct { int command; HWND field; int heading; } pages[] = {
+        {IDM_ActionPageLock, f.EditLockCallingProgram.Handle(), IDC_Label3},
+        {IDM_ActionTools, f.EditToolsFileName.Handle(), IDC_LabelToolsHeading},
+    };
+    for (const auto& page : pages) {
+        f.RunCommand(page.command);
+        PumpMessages();
+        const LOGFONTA expected = FontOf(page.field);
+        ASSERT_EQ(expected.lfWeight, FW_BOLD);
+        for (HWND child = GetWindow(GetParent(page.field), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            const std::string type = ClassOf(child);
+            if (GetDlgCtrlID(child) == page.heading || (type != "Static" && type != "Button")) continue;
+            SCOPED_TRACE(type + " \"" + TextOf(child) + "\"");
+            const LOGFONTA font = FontOf(child);
+            EXPECT_EQ(font.lfHeight, expected.lfHeight);
+            EXPECT_EQ(font.lfWeight, expected.lfWeight);
+        }
     }
 }
 
