@@ -20,20 +20,15 @@ struct Font {
     bool bold = false, italic = false;
 };
 
+// The window's font for the next start.
+void StoreFont(const Font& font) {
+    WriteSetting("Options\\Fonts", "FontSize", std::to_string(font.points));
+    WriteSetting("Options\\Fonts", "FontStyleBold", font.bold ? "-1" : "0");
+    WriteSetting("Options\\Fonts", "FontStyleItalic", font.italic ? "-1" : "0");
+}
+
 std::string Describe(const Font& font) {
     return std::to_string(font.points) + (font.bold ? " bold" : "") + (font.italic ? " italic" : "");
-}
-
-std::string ClassOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-std::string TextOf(HWND window) {
-    char text[1024] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
 }
 
 // One control's text measured in the control's own font.
@@ -71,7 +66,7 @@ SIZE ClientOf(HWND window) {
 // Checks that the control shows its whole text: the text with the room the control's
 // frame and marks take, against the control's client area.
 void ExpectWholeText(HWND control) {
-    const std::string type = ClassOf(control), text = TextOf(control);
+    const std::string type = ClassOf(control), text = WindowText(control);
     const LONG style = GetWindowLongA(control, GWL_STYLE);
     const SIZE client = ClientOf(control);
     InFont font(control);
@@ -129,7 +124,7 @@ void ExpectEveryControlWhole(HWND parent) {
         RECT place;
         GetWindowRect(child, &place);
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
-        const std::string name = ClassOf(child) + " \"" + TextOf(child) + "\" " + std::to_string(GetDlgCtrlID(child));
+        const std::string name = ClassOf(child) + " \"" + WindowText(child) + "\" " + std::to_string(GetDlgCtrlID(child));
         EXPECT_GE(place.left, 0) << name;
         EXPECT_GE(place.top, 0) << name;
         EXPECT_LE(place.right, area.cx) << name;
@@ -154,7 +149,7 @@ void ExpectInSight(HWND control, HWND view) {
     const RECT place = ScreenRect(control, false), sight = ScreenRect(view, true);
     EXPECT_TRUE(place.left >= sight.left && place.top >= sight.top && place.right <= sight.right &&
                 place.bottom <= sight.bottom)
-        << ClassOf(control) << " \"" << TextOf(control) << "\" " << GetDlgCtrlID(control);
+        << ClassOf(control) << " \"" << WindowText(control) << "\" " << GetDlgCtrlID(control);
 }
 
 class FontLayoutTest : public MainWindowTest {
@@ -186,9 +181,7 @@ TEST_F(FontLayoutTest, EveryCaptionAndLabelIsWholeAtEveryStoredFont) {
     const Font fonts[] = {{6}, {6, true}, {8}, {10, false, true}, {12, true}, {16}, {16, true}, {16, false, true}};
     for (const Font& font : fonts) {
         SCOPED_TRACE(Describe(font));
-        WriteSetting("Options\\Fonts", "FontSize", std::to_string(font.points));
-        WriteSetting("Options\\Fonts", "FontStyleBold", font.bold ? "-1" : "0");
-        WriteSetting("Options\\Fonts", "FontStyleItalic", font.italic ? "-1" : "0");
+        StoreFont(font);
         Start();
         EXPECT_EQ(Form().windowFont.size, font.points);
         ExpectEveryPageWhole();
@@ -199,8 +192,7 @@ TEST_F(FontLayoutTest, EveryCaptionAndLabelIsWholeAtEveryStoredFont) {
 // The Lock page shown while the window is still growing to its laid-out size keeps no
 // scroll bar once the window holds it.
 TEST_F(FontLayoutTest, APageTheWindowHoldsShowsNoScrollBarWhenItIsTheStartPage) {
-    WriteSetting("Options\\Fonts", "FontSize", "12");
-    WriteSetting("Options\\Fonts", "FontStyleBold", "-1");
+    StoreFont(Font{12, true});
     WriteSetting("Options", "Quick Start", "0");
     Start();
     PumpMessages();
@@ -211,8 +203,7 @@ TEST_F(FontLayoutTest, APageTheWindowHoldsShowsNoScrollBarWhenItIsTheStartPage) 
 }
 
 TEST_F(FontLayoutTest, APageLargerThanTheScreenScrollsEachFocusedControlIntoSight) {
-    WriteSetting("Options\\Fonts", "FontSize", "16");
-    WriteSetting("Options\\Fonts", "FontStyleBold", "-1");
+    StoreFont(Font{16, true});
     WriteSetting("Options\\Windows", "WindowState", "Normal");
     Start();
     RECT work{};
@@ -240,8 +231,7 @@ LOGFONTA FontOf(HWND window) {
 // The group boxes and the plain labels follow the window's font as the fields do; only the
 // page headings keep fonts of their own.
 TEST_F(FontLayoutTest, EveryLabelAndGroupCaptionOfAPageShowsTheWindowsFont) {
-    WriteSetting("Options\\Fonts", "FontSize", "12");
-    WriteSetting("Options\\Fonts", "FontStyleBold", "-1");
+    StoreFont(Font{12, true});
     Start();
     auto& f = Form();
     const struct { int command; HWND field; int heading; } pages[] = {
@@ -256,7 +246,7 @@ TEST_F(FontLayoutTest, EveryLabelAndGroupCaptionOfAPageShowsTheWindowsFont) {
         for (HWND child = GetWindow(GetParent(page.field), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             const std::string type = ClassOf(child);
             if (GetDlgCtrlID(child) == page.heading || (type != "Static" && type != "Button")) continue;
-            SCOPED_TRACE(type + " \"" + TextOf(child) + "\"");
+            SCOPED_TRACE(type + " \"" + WindowText(child) + "\"");
             const LOGFONTA font = FontOf(child);
             EXPECT_EQ(font.lfHeight, expected.lfHeight);
             EXPECT_EQ(font.lfWeight, expected.lfWeight);

@@ -43,7 +43,29 @@ void PlainWrite(const std::string& path, const std::string& bytes) {
     CloseHandle(file);
 }
 
-class ProjectBenchmark : public ProjectFilesTest {};
+// One row for a file opened through Open Project and through a page's own Open.
+void PrintOpenHeader(const char* pageColumn) {
+    std::printf("%-15s %8s %10s %14s %12s %14s %12s\n", "file", "lines", "bytes", "Open Project s", "us/line",
+                pageColumn, "us/line");
+}
+
+void PrintOpenRow(const char* file, int lines, std::size_t bytes, double project, double page) {
+    std::printf("%-15s %8d %10zu %14.3f %12.2f %14.3f %12.2f\n", file, lines, bytes, project, project / lines * 1e6,
+                page, page / lines * 1e6);
+    std::fflush(stdout);
+}
+
+class ProjectBenchmark : public ProjectFilesTest {
+protected:
+    double OpenProjectSeconds(const std::string& file) {
+        return Seconds(
+            [&] {
+                Form().openProjectFileName = file;
+                Form().projectFiles->FileOpenAll1Accept();
+            },
+            1);
+    }
+};
 
 TEST_F(ProjectBenchmark, OpenAndSaveProjectWithALongMessageLog) {
     StartOnLockPage();
@@ -93,8 +115,7 @@ TEST_F(ProjectBenchmark, OpenAndSaveProjectWithALongMessageLog) {
 TEST_F(ProjectBenchmark, OpenRepeatedKeyedLinesAgainstMemoLines) {
     StartOnLockPage();
     auto& f = Form();
-    std::printf("%-14s %8s %10s %14s %12s %14s %12s\n", "file", "lines", "bytes", "Open Project s", "us/line",
-                "Lock Open s", "us/line");
+    PrintOpenHeader("Lock Open s");
     for (int lines : {50000, 400000}) {
         for (const char* key : {"L05", "MM1"}) {
             std::string content;
@@ -106,12 +127,7 @@ TEST_F(ProjectBenchmark, OpenRepeatedKeyedLinesAgainstMemoLines) {
             }
             const std::string file = Folder() + "\\repeated.qvp";
             WriteWholeFile(file, content);
-            const double project = Seconds(
-                [&] {
-                    f.openProjectFileName = file;
-                    f.projectFiles->FileOpenAll1Accept();
-                },
-                1);
+            const double project = OpenProjectSeconds(file);
             const bool memo = key[0] == 'M';
             EXPECT_EQ(memo ? f.MemoMessages.LineCount() : 0, memo ? lines : 0);
             char last[32];
@@ -121,9 +137,7 @@ TEST_F(ProjectBenchmark, OpenRepeatedKeyedLinesAgainstMemoLines) {
             f.ShowPage(qv::ui::Page::Lock);
             f.projectFiles->FileOpen1Dialog.fileName = file;
             const double page = Seconds([&] { f.projectFiles->FileOpen1Accept(); }, 1);
-            std::printf("%-14s %8d %10zu %14.3f %12.2f %14.3f %12.2f\n", memo ? "MM1 memo lines" : "L05 repeated",
-                        lines, content.size(), project, project / lines * 1e6, page, page / lines * 1e6);
-            std::fflush(stdout);
+            PrintOpenRow(memo ? "MM1 memo lines" : "L05 repeated", lines, content.size(), project, page);
         }
     }
     EXPECT_EQ(Boxes().Boxes().size(), 0u);
@@ -135,28 +149,20 @@ TEST_F(ProjectBenchmark, OpenRepeatedKeyedLinesAgainstMemoLines) {
 TEST_F(ProjectBenchmark, OpenAlternatingChoiceLines) {
     StartOnLockPage();
     auto& f = Form();
-    std::printf("%-14s %8s %10s %14s %12s %14s %12s\n", "file", "lines", "bytes", "Open Project s", "us/line",
-                "page Open s", "us/line");
+    PrintOpenHeader("page Open s");
     for (int lines : {2000, 8000, 50000}) {
         for (const char* key : {"L18", "T06"}) {
             std::string content;
             for (int i = 0; i < lines; ++i) content += std::string(key) + (i % 2 ? "0" : "1") + "\r\n";
             const std::string file = Folder() + "\\alternating.qvp";
             WriteWholeFile(file, content);
-            const double project = Seconds(
-                [&] {
-                    f.openProjectFileName = file;
-                    f.projectFiles->FileOpenAll1Accept();
-                },
-                1);
+            const double project = OpenProjectSeconds(file);
             const bool lock = key[0] == 'L';
             EXPECT_EQ(lock ? f.RadioGroupSplashScreen.ItemIndex() : f.RadioGroupToolsLanguage.ItemIndex(), 0);
             f.ShowPage(lock ? qv::ui::Page::Lock : qv::ui::Page::Tools);
             f.projectFiles->FileOpen1Dialog.fileName = file;
             const double page = Seconds([&] { f.projectFiles->FileOpen1Accept(); }, 1);
-            std::printf("%-14s %8d %10zu %14.3f %12.2f %14.3f %12.2f\n", lock ? "L18 alternating" : "T06 alternating",
-                        lines, content.size(), project, project / lines * 1e6, page, page / lines * 1e6);
-            std::fflush(stdout);
+            PrintOpenRow(lock ? "L18 alternating" : "T06 alternating", lines, content.size(), project, page);
         }
     }
     EXPECT_EQ(Boxes().Boxes().size(), 0u);

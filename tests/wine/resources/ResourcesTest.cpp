@@ -13,26 +13,18 @@
 #include <vector>
 
 #include "controls/MenuShortcuts.h"
+#include "support/WineTestSupport.h"
 #include "resources/Commands.h"
 #include "resources/ResourceIds.h"
 
 namespace {
 
+using qvtest::ClassOf;
+using qvtest::WindowText;
+
 HINSTANCE Module() { return GetModuleHandleA(nullptr); }
 
 INT_PTR CALLBACK InertDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-
-std::string WindowText(HWND hwnd) {
-    char text[1024] = {};
-    GetWindowTextA(hwnd, text, sizeof text);
-    return text;
-}
-
-std::string ClassOf(HWND hwnd) {
-    char name[64] = {};
-    GetClassNameA(hwnd, name, sizeof name);
-    return name;
-}
 
 LONG Style(HWND hwnd) { return GetWindowLongA(hwnd, GWL_STYLE); }
 

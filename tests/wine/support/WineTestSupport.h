@@ -39,4 +39,8 @@ std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 
+// A window's class name and its text.
+std::string ClassOf(HWND window);
+std::string WindowText(HWND window);
+
 }  // namespace qvtest
