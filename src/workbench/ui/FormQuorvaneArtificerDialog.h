@@ -216,7 +216,7 @@ private:
     void RunPageAction(Page page);
     void CheckViewItem(Page page);
     void ClearMemoPage(Memo& memo, const char* statusText);
-    void SaveMemoPage(Memo& memo, const char* statusText, const char* proposedName);
+    void SaveMemoPage(Page page, Memo& memo, const char* statusText, const char* proposedName);
 
     HINSTANCE instance_;
     std::vector<std::string> arguments_;

@@ -3,6 +3,7 @@
 
 #include "core/Text.h"
 #include "resources/ResourceIds.h"
+#include "workbench/model/project/ProjectReader.h"
 #include "workbench/model/project/win32/FileAccess.h"
 #include "workbench/ui/FormQuorvaneArtificerDialog.h"
 
@@ -86,14 +87,16 @@ void TFormQuorvaneArtificer::ClearMemoPage(Memo& memo, const char* statusText) {
     SetStatus("");
 }
 
-void TFormQuorvaneArtificer::SaveMemoPage(Memo& memo, const char* statusText, const char* proposedName) {
+void TFormQuorvaneArtificer::SaveMemoPage(Page page, Memo& memo, const char* statusText, const char* proposedName) {
     SetStatus(statusText);
     SaveDialog1.initialDir = currentFolder;
     SaveDialog1.fileName = proposedName;
     if (SaveDialog1.Execute(frame_)) {
         const std::string& chosen = SaveDialog1.fileName;
         currentFolder = chosen.substr(0, chosen.find_last_of('\\') + 1);
-        std::string bytes;
+        // A page opened from a UTF-8 file with a mark keeps it, so that other programs
+        // still read its text as UTF-8.
+        std::string bytes(rememberedUtf8Marks[static_cast<std::size_t>(page)] ? kUtf8Mark : "");
         for (const std::string& line : SplitLines(memo.Text())) {
             bytes += line;
             bytes += "\r\n";
@@ -110,13 +113,13 @@ void TFormQuorvaneArtificer::ButtonLockBatchFileClearClick() {
 void TFormQuorvaneArtificer::ButtonNotesClearClick() { ClearMemoPage(MemoNotes, "Clearing Notes file"); }
 
 void TFormQuorvaneArtificer::ButtonMessagesSaveClick() {
-    SaveMemoPage(MemoMessages, "Saving compiliation messages for audit trail", "QuorvaneMessages.txt");
+    SaveMemoPage(Page::Messages, MemoMessages, "Saving compiliation messages for audit trail", "QuorvaneMessages.txt");
 }
 void TFormQuorvaneArtificer::ButtonLockBatchFileSaveClick() {
-    SaveMemoPage(MemoLockBatchFile, "Saving Lock batch file", "TVQVLOCK.BAT");
+    SaveMemoPage(Page::LockBatchFile, MemoLockBatchFile, "Saving Lock batch file", "TVQVLOCK.BAT");
 }
 void TFormQuorvaneArtificer::ButtonNotesSaveClick() {
-    SaveMemoPage(MemoNotes, "Saving notes", "ArtificerNotes.txt");
+    SaveMemoPage(Page::Notes, MemoNotes, "Saving notes", "ArtificerNotes.txt");
 }
 
 }  // namespace qv::ui

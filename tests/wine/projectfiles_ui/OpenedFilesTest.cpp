@@ -250,11 +250,12 @@ TEST_F(OpenedFilesTest, AnErrorThatStopsTheApplyingGivesUpTheFilesName) {
 TEST_F(OpenedFilesTest, APlainTextPageSavesBackTheUtf8MarkItOpened) {
     StartOnLockPage();
     auto& f = Form();
-    struct Case { Page page; qv::ui::Memo* memo; };
+    struct Case { Page page; qv::ui::Memo* memo; qv::ui::Button* save; };
     const std::string text = "Caf\xC3\xA9 au lait\r\n\xE2\x82\xAC 3\r\nlast line";
     const std::string file = Folder() + "\\utf8.txt", other = Folder() + "\\other.txt";
-    for (Case c : {Case{Page::Messages, &f.MemoMessages}, Case{Page::LockBatchFile, &f.MemoLockBatchFile},
-                   Case{Page::Notes, &f.MemoNotes}}) {
+    for (Case c : {Case{Page::Messages, &f.MemoMessages, &f.ButtonMessagesSave},
+                   Case{Page::LockBatchFile, &f.MemoLockBatchFile, &f.ButtonLockBatchFileSave},
+                   Case{Page::Notes, &f.MemoNotes, &f.ButtonNotesSave}}) {
         SCOPED_TRACE(static_cast<int>(c.page));
         ShowPage(c.page);
         WriteWholeFile(file, "\xEF\xBB\xBF" + text);
@@ -268,6 +269,10 @@ TEST_F(OpenedFilesTest, APlainTextPageSavesBackTheUtf8MarkItOpened) {
         Boxes().AcceptFileDialog(other);
         Run(IDM_FileSaveAs1);
         EXPECT_EQ(ReadWholeFile(other), "\xEF\xBB\xBF" + text);
+        // And so does the page's own Save button (which ends every line).
+        Boxes().AcceptFileDialog(other);
+        c.save->Click();
+        EXPECT_EQ(ReadWholeFile(other), "\xEF\xBB\xBF" + text + "\r\n");
         // A file without a mark is saved without one.
         WriteWholeFile(file, text);
         Boxes().AcceptFileDialog(file);
