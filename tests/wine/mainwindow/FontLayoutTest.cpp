@@ -254,6 +254,31 @@ TEST_F(FontLayoutTest, EveryLabelAndGroupCaptionOfAPageShowsTheWindowsFont) {
     }
 }
 
+// A font applied in the font dialog grows the window to its laid-out size; a window near
+// the screen's edge is then moved so that it stays wholly on the work area.
+TEST_F(FontLayoutTest, AWindowGrownByAnAppliedFontStaysOnTheWorkArea) {
+    WriteSetting("Options\\Windows", "WindowState", "Normal");
+    WriteSetting("Options\\Windows", "Top", "100");
+    WriteSetting("Options\\Windows", "Left", "500");
+    Start();
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT before = ScreenRect(Form().Handle(), false);
+    ASSERT_EQ(before.left, 500);
+    qv::ui::FontChoice choice;
+    choice.name = "MS Sans Serif";
+    choice.size = 12;
+    choice.bold = true;
+    Boxes().ScriptFontDialog({choice}, true);
+    Form().RunCommand(IDM_ActionFont);
+    const RECT after = ScreenRect(Form().Handle(), false);
+    EXPECT_GT(after.right - after.left, before.right - before.left);
+    EXPECT_GE(after.left, work.left);
+    EXPECT_LE(after.right, work.right);
+    EXPECT_EQ(after.top, 100);
+    EXPECT_LE(after.bottom, work.bottom);
+}
+
 TEST_F(FontLayoutTest, EveryCaptionAndLabelIsWholeAfterEachApplyOfTheFontDialog) {
     Start();
     for (const Font& font : {Font{12, true}, Font{10, false, true}, Font{8}, Font{12, false, true}}) {
