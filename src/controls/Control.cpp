@@ -61,13 +61,21 @@ LRESULT Control::PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lPar
     return CallOriginal(part, message, wParam, lParam);
 }
 
-std::string Control::Text() const {
-    int length = GetWindowTextLengthA(hwnd_);
+std::string WindowText(HWND window) {
+    int length = GetWindowTextLengthA(window);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    int copied = GetWindowTextA(hwnd_, text.data(), length + 1);
+    int copied = GetWindowTextA(window, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
     return text;
 }
+
+std::string ClassOf(HWND window) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string Control::Text() const { return WindowText(hwnd_); }
 
 void Control::SetText(const std::string& text) { SetWindowTextA(hwnd_, text.c_str()); }
 

@@ -17,6 +17,10 @@ namespace qv::ui {
 
 class ControlHost;
 
+// A window's text (any length) and its class name.
+std::string WindowText(HWND window);
+std::string ClassOf(HWND window);
+
 class Control {
 public:
     Control() = default;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/Control.h"
 #include "core/Text.h"
 
 namespace qv::ui {
@@ -19,9 +20,7 @@ char MnemonicOfControl(HWND control) {
     const LRESULT code = DialogCode(control, nullptr);
     if (!(code & (DLGC_BUTTON | DLGC_STATIC))) return 0;
     if ((code & DLGC_STATIC) && (GetWindowLongA(control, GWL_STYLE) & SS_NOPREFIX)) return 0;
-    char text[256] = {};
-    GetWindowTextA(control, text, sizeof text);
-    return MnemonicOf(text);
+    return MnemonicOf(WindowText(control));
 }
 
 bool Usable(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(control); }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "controls/Control.h"
+
 namespace qv::ui {
 
 namespace {
@@ -16,19 +18,6 @@ int MarkSize() {
     const int size = MulDiv(12, GetDeviceCaps(screen, LOGPIXELSX), 96) + 1;
     ReleaseDC(nullptr, screen);
     return size;
-}
-
-std::string ClassOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-std::string TextOf(HWND window) {
-    const int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    text.resize(static_cast<std::size_t>(std::max(0, GetWindowTextA(window, text.data(), length + 1))));
-    return text;
 }
 
 // Measures texts in one control's font.
@@ -68,12 +57,12 @@ SIZE StaticRoom(HWND control, LONG style, int wrapWidth) {
     Measure measure(control);
     const UINT format = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
     const bool wraps = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
-    return measure.Text(TextOf(control), format, wraps ? wrapWidth : 0);
+    return measure.Text(WindowText(control), format, wraps ? wrapWidth : 0);
 }
 
 SIZE ButtonRoom(HWND control, LONG style) {
     Measure measure(control);
-    const std::string text = TextOf(control);
+    const std::string text = WindowText(control);
     const SIZE caption = measure.Text(text, 0);
     const int average = measure.Metrics().tmAveCharWidth;
     switch (style & BS_TYPEMASK) {
@@ -106,7 +95,7 @@ SIZE EditRoom(HWND control, LONG style, LONG exStyle) {
     // A field that does not scroll shows its whole text (a short value such as a delay).
     if (style & ES_AUTOHSCROLL) return SIZE{0, height};
     const DWORD margins = static_cast<DWORD>(SendMessageA(control, EM_GETMARGINS, 0, 0));
-    const std::string text = TextOf(control);
+    const std::string text = WindowText(control);
     if (text.empty()) return SIZE{0, height};
     return SIZE{measure.Text(text, DT_NOPREFIX).cx + LOWORD(margins) + HIWORD(margins) + border + 2, height};
 }

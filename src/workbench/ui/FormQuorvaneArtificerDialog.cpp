@@ -206,9 +206,7 @@ LRESULT TFormQuorvaneArtificer::FrameMessage(UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-        // The laid-out pages decide the least size; on a screen smaller than that the
-        // window may fill the work area.
-        info->ptMinTrackSize = WindowPlacement::WithinWorkArea(window, POINT{minimumSize_.cx, minimumSize_.cy});
+        info->ptMinTrackSize = LeastSize();
         return 0;
     }
     case WM_SIZE:

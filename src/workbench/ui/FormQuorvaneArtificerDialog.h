@@ -130,6 +130,8 @@ public:
     // For each plain-text page: its file started with a UTF-8 byte-order mark, which its
     // saves write again (the memo holds the text after the mark).
     std::array<bool, 6> rememberedUtf8Marks{};
+    // What a text page's file starts with before its text: its UTF-8 mark, or nothing.
+    std::string TextPageMark(Page page) const;
     std::string projectName;
     std::string LastLockParameters;
     bool LockScreenOK = false;
@@ -198,6 +200,9 @@ private:
     void FitWindowToLayout();
     SIZE BottomButtonSize() const;
     FontSpec QuickStartFont() const;
+    // The least size of the window: the laid-out pages' size, cut to the work area (on a
+    // screen smaller than that the window may fill it).
+    POINT LeastSize() const;
     void FocusEntered(Control& control, HWND part) override;
     // Gives the focus back to the control that had it last (the page's own field when
     // that one is gone or out of sight).

@@ -87,6 +87,12 @@ void TFormQuorvaneArtificer::ClearMemoPage(Memo& memo, const char* statusText) {
     SetStatus("");
 }
 
+std::string TFormQuorvaneArtificer::TextPageMark(Page page) const {
+    // A page opened from a UTF-8 file with a mark keeps it, so that other programs still
+    // read its text as UTF-8.
+    return std::string(rememberedUtf8Marks[static_cast<std::size_t>(page)] ? kUtf8Mark : "");
+}
+
 void TFormQuorvaneArtificer::SaveMemoPage(Page page, Memo& memo, const char* statusText, const char* proposedName) {
     SetStatus(statusText);
     SaveDialog1.initialDir = currentFolder;
@@ -94,9 +100,7 @@ void TFormQuorvaneArtificer::SaveMemoPage(Page page, Memo& memo, const char* sta
     if (SaveDialog1.Execute(frame_)) {
         const std::string& chosen = SaveDialog1.fileName;
         currentFolder = chosen.substr(0, chosen.find_last_of('\\') + 1);
-        // A page opened from a UTF-8 file with a mark keeps it, so that other programs
-        // still read its text as UTF-8.
-        std::string bytes(rememberedUtf8Marks[static_cast<std::size_t>(page)] ? kUtf8Mark : "");
+        std::string bytes = TextPageMark(page);
         for (const std::string& line : SplitLines(memo.Text())) {
             bytes += line;
             bytes += "\r\n";

@@ -271,7 +271,7 @@ void ProjectFileHandlers::FileSaveAs1Accept() {
         ComposeIntoWork(text);
         return;
     }
-    if (memo && RememberedUtf8Mark(page)) text.insert(0, kUtf8Mark);
+    if (memo) text.insert(0, form_.TextPageMark(page));
     const std::string name = FileSaveAs1Dialog.fileName;
     WriteFileAtomically(name, text);
     RememberedFileName(page) = name;

@@ -36,8 +36,6 @@ void TFormQuorvaneArtificer::FitWindowToLayout() {
     LayoutClient();
     // The client: the largest page in the tabs above the bottom panel and the status bar.
     const SIZE pages = PageControl1.WholeSize();
-    RECT status;
-    GetWindowRect(StatusBar1.Handle(), &status);
     RECT tabs, client;
     GetWindowRect(PageControl1.Handle(), &tabs);
     GetClientRect(frame_, &client);
@@ -46,24 +44,30 @@ void TFormQuorvaneArtificer::FitWindowToLayout() {
     RECT needed{0, 0, std::max<LONG>(pages.cx, 2 * button.cx + 24), pages.cy + below};
     AdjustWindowRectEx(&needed, static_cast<DWORD>(GetWindowLongA(frame_, GWL_STYLE)), GetMenu(frame_) != nullptr,
                        static_cast<DWORD>(GetWindowLongA(frame_, GWL_EXSTYLE)));
-    // Never below the design minimum; never beyond the screen, where the pages scroll (and
-    // the scroll bar of one direction takes room in the other).
+    // Never below the design minimum. Beyond the screen the pages scroll (and the scroll
+    // bar of one direction takes room in the other): the window's least size is this one
+    // cut to the work area (LeastSize).
     const RECT work = WindowPlacement::WorkArea(frame_);
     const bool tooWide = needed.right - needed.left > work.right - work.left;
     if (tooWide) needed.bottom += GetSystemMetrics(SM_CYHSCROLL);
     if (needed.bottom - needed.top > work.bottom - work.top && !tooWide) needed.right += GetSystemMetrics(SM_CXVSCROLL);
-    minimumSize_.cx = std::max<LONG>(kMinimumWidth, std::min(needed.right - needed.left, work.right - work.left));
-    minimumSize_.cy = std::max<LONG>(kMinimumHeight, std::min(needed.bottom - needed.top, work.bottom - work.top));
+    minimumSize_.cx = std::max<LONG>(kMinimumWidth, needed.right - needed.left);
+    minimumSize_.cy = std::max<LONG>(kMinimumHeight, needed.bottom - needed.top);
+    const POINT least = LeastSize();
     RECT bounds;
     GetWindowRect(frame_, &bounds);
     if (!IsZoomed(frame_) && !IsIconic(frame_) &&
-        (bounds.right - bounds.left < minimumSize_.cx || bounds.bottom - bounds.top < minimumSize_.cy)) {
-        SetWindowPos(frame_, nullptr, 0, 0, std::max(bounds.right - bounds.left, minimumSize_.cx),
-                     std::max(bounds.bottom - bounds.top, minimumSize_.cy), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        (bounds.right - bounds.left < least.x || bounds.bottom - bounds.top < least.y)) {
+        SetWindowPos(frame_, nullptr, 0, 0, std::max(bounds.right - bounds.left, least.x),
+                     std::max(bounds.bottom - bounds.top, least.y), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         // Grown on the screen (a font applied): it stays on the work area. A window not
         // yet shown is fitted when it is shown.
         if (IsWindowVisible(frame_)) WindowPlacement(frame_).FitOntoWorkArea();
     }
+}
+
+POINT TFormQuorvaneArtificer::LeastSize() const {
+    return WindowPlacement::WithinWorkArea(frame_, POINT{minimumSize_.cx, minimumSize_.cy});
 }
 
 void TFormQuorvaneArtificer::FocusEntered(Control& control, HWND part) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/Control.h"
+
 namespace qvtest {
 
 // Dialogs that a test shows on purpose (and answers itself) register here so that
@@ -40,7 +42,7 @@ void SetClipboardText(const std::string& text);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 
 // A window's class name and its text.
-std::string ClassOf(HWND window);
-std::string WindowText(HWND window);
+using qv::ui::ClassOf;
+using qv::ui::WindowText;
 
 }  // namespace qvtest
