@@ -91,8 +91,9 @@ void HelpHandlers::BrowserExecute(const std::string& commandLine, const std::str
 
 void HelpHandlers::OpenURL(const std::string& address) {
     const std::string command = settings::LookupDefaultBrowser();
-    // The address goes after one blank; a %1 in the command stays as it is.
-    if (!command.empty() && Started(WinExec((command + " " + address).c_str(), SW_SHOWNORMAL))) return;
+    if (!command.empty() &&
+        Started(WinExec(help::DefaultBrowserCommandLine(command, address).c_str(), SW_SHOWNORMAL)))
+        return;
 
     SHELLEXECUTEINFOA info;
     ZeroMemory(&info, sizeof info);

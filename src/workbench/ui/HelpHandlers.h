@@ -24,8 +24,9 @@ public:
     // Browser choice 0: the help browser program first, the default web browser when it
     // cannot be started; any other choice: the default web browser only.
     void BrowserExecute(const std::string& commandLine, const std::string& startAddress);
-    // The default web browser's command with the address appended; the shell when
-    // there is no command or it cannot be started. Silent on every failure.
+    // The default web browser's command with the address in place of its "%1" (or
+    // appended when it has none); the shell when there is no command or it cannot be
+    // started. Silent on every failure.
     void OpenURL(const std::string& address);
 
     // F1 (with any modifiers): help on the focused control, else the contents.

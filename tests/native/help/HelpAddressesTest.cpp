@@ -35,9 +35,19 @@ TEST(HelpAddresses, ContentsAddressOfVariousFolders) {
         {"C:\\Program Files\\Kit", "file:///C:/Program%20Files/Kit/help/contents.html"},
         // A drive root keeps its "\", which turns into a doubled "/".
         {"C:\\", "file:///C://help/contents.html"},
-        // Number and percent signs pass unescaped; an already escaped blank is not touched again.
-        {"E:\\Kit #2\\100%", "file:///E:/Kit%20#2/100%/help/contents.html"},
-        {"E:\\a%20b c", "file:///E:/a%20b%20c/help/contents.html"},
+        // Number, percent and question signs are escaped: the first would start the
+        // fragment, the second an escape, the third the query.
+        {"E:\\Kit #2\\100%", "file:///E:/Kit%20%232/100%25/help/contents.html"},
+        {"D:\\app dir#1%x", "file:///D:/app%20dir%231%25x/help/contents.html"},
+        {"E:\\a%20b c", "file:///E:/a%2520b%20c/help/contents.html"},
+        {"E:\\why?\\", "file:///E:/why%3F//help/contents.html"},
+        // Characters that no address path holds; a ":" past the drive too.
+        {"F:\\\"q\"<>[]^`{|}\\a:b", "file:///F:/%22q%22%3C%3E%5B%5D%5E%60%7B%7C%7D/a%3Ab/help/contents.html"},
+        {"G:\\t\tab\x7F", "file:///G:/t%09ab%7F/help/contents.html"},
+        // What a path may hold stays: the unreserved marks, sub-delimiters, "@", "/".
+        {"H:\\a-b._~!$&'()*+,;=@/c", "file:///H:/a-b._~!$&'()*+,;=@/c/help/contents.html"},
+        // ANSI characters stay as they are, as Windows writes them.
+        {"C:\\M\xFCller", "file:///C:/M\xFCller/help/contents.html"},
         // Every occurrence, doubled blanks and backslashes included.
         {"\\\\server\\share  x", "file://///server/share%20%20x/help/contents.html"},
         {"", "file:////help/contents.html"},
@@ -54,6 +64,30 @@ TEST(HelpAddresses, IndexHelpOnHelpAndFieldAddresses) {
 
 TEST(HelpAddresses, WebHelpIsOnTheMakersHost) {
     EXPECT_EQ(qv::help::WebHelpAddress(), "http://www.tervan-software.example/Help/TervBrowser/index.html");
+}
+
+TEST(HelpAddresses, DefaultBrowserGetsTheAddressInPlaceOfItsPlaceholder) {
+    const std::string address = "file:///D:/app%20dir%231%25x/help/contents.html#URL";
+    struct Case {
+        const char* command;
+        std::string line;
+    };
+    const Case cases[] = {
+        // Wine's own default: the quotes around the placeholder stay.
+        {"\"C:\\windows\\system32\\winebrowser.exe\" \"%1\"",
+         "\"C:\\windows\\system32\\winebrowser.exe\" \"" + address + "\""},
+        {"browser.exe -osint -url %1", "browser.exe -osint -url " + address},
+        {"b.exe %1 --again=\"%1\"", "b.exe " + address + " --again=\"" + address + "\""},
+        // Without a placeholder the address comes after one blank.
+        {"\"C:\\web browser\\b.exe\"", "\"C:\\web browser\\b.exe\" " + address},
+        {"C:\\Program Files\\Web\\b.exe", "C:\\Program Files\\Web\\b.exe " + address},
+        // Other placeholders and environment references are the browser's own.
+        {"b.exe %L %*", "b.exe %L %* " + address},
+        {"%ProgramFiles%\\b.exe \"%1\"", "%ProgramFiles%\\b.exe \"" + address + "\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(qv::help::DefaultBrowserCommandLine(c.command, address), c.line) << c.command;
+    // A "%1" that the address itself holds is not replaced again.
+    EXPECT_EQ(qv::help::DefaultBrowserCommandLine("b.exe %1 %1", "x%1y"), "b.exe x%1y x%1y");
 }
 
 }  // namespace

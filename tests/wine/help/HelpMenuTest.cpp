@@ -114,7 +114,12 @@ protected:
         mapiOverride_.reset();
     }
 
-    std::string WebBrowserCommand() const { return "\"" + webBrowser_ + "\" %1"; }
+    // The open command as Wine's own default writes it, with the stand-in as the program.
+    std::string WebBrowserCommand() const { return "\"" + webBrowser_ + "\" \"%1\""; }
+    // What that command starts for an address.
+    std::string WebBrowserLine(const std::string& address) const {
+        return "\"" + webBrowser_ + "\" \"" + address + "\"";
+    }
     std::string HelpRecord() const { return Folder() + "\\help-browser.txt"; }
     std::string WebRecord() const { return Folder() + "\\web-browser.txt"; }
     std::string MapiRecord() const { return Folder() + "\\mapi.txt"; }
@@ -217,7 +222,7 @@ TEST_F(HelpMenuTest, AddressesFollowTheApplicationFolderAtEachRequest) {
     const auto starts = WaitForStarts(HelpRecord(), 2);
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_EQ(StartAddressOf(starts[0].commandLine), "file:///C://help/index.html");
-    EXPECT_EQ(StartAddressOf(starts[1].commandLine), "file:///E:/Kit%20#2/100%/help/help.html");
+    EXPECT_EQ(StartAddressOf(starts[1].commandLine), "file:///E:/Kit%20%232/100%25/help/help.html");
 }
 
 // ---- The default web browser ----
@@ -227,7 +232,7 @@ TEST_F(HelpMenuTest, WithoutTheHelpBrowserProgramTheWebBrowserGetsTheSameAddress
     Form().RunCommand(IDM_HelpIndexAction1);
     const auto starts = WaitForStarts(WebRecord(), 1);
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].commandLine, WebBrowserCommand() + " " + kIndex);
+    EXPECT_EQ(starts[0].commandLine, WebBrowserLine(kIndex));
     EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
@@ -240,26 +245,30 @@ TEST_F(HelpMenuTest, OtherBrowserChoicesNeverStartTheHelpBrowser) {
         Form().RunCommand(IDM_HelpOnWeb);
         const auto starts = WaitForStarts(WebRecord(), ++started);
         ASSERT_EQ(starts.size(), started) << choice;
-        EXPECT_EQ(starts.back().commandLine, WebBrowserCommand() + " " + kWebHelp) << choice;
+        EXPECT_EQ(starts.back().commandLine, WebBrowserLine(kWebHelp)) << choice;
     }
     EXPECT_TRUE(StartsOnceEnded(HelpRecord()).empty());
 }
 
-TEST_F(HelpMenuTest, RegistryCommandGetsOneBlankAndTheAddressWhateverItHolds) {
+TEST_F(HelpMenuTest, RegistryCommandGetsTheAddressInPlaceOfItsPlaceholderOrAfterIt) {
     // A folder without blanks, for the command written without quotes.
     const std::string plain = Folder() + "\\qvwebbrowser.exe";
     ASSERT_TRUE(CopyFileA(webBrowser_.c_str(), plain.c_str(), FALSE));
     StartWith(1);
+    const std::string quoted = "\"" + webBrowser_ + "\"";
     struct Case {
         const char* key;
         std::string command;
+        std::string line;
     };
     const Case cases[] = {
-        {kHtmlFile, "\"" + webBrowser_ + "\" -nohome \"%1\""},
-        {kHtmlFile, plain},
-        {kHtmlFile, plain + " %1 %ProgramFiles%"},
+        {kHtmlFile, quoted + " -nohome \"%1\"", quoted + " -nohome \"" + kContents + "\""},
+        {kHtmlFile, plain + " %1 %ProgramFiles%", plain + " " + kContents + " %ProgramFiles%"},
+        {kHtmlFile, quoted + " %1 --again %1", quoted + " " + kContents + " --again " + kContents},
+        // No placeholder: one blank and the address.
+        {kHtmlFile, plain, plain + " " + kContents},
         // Found under HTTPS when HTMLFILE and HTTP hold nothing.
-        {kHttps, "\"" + webBrowser_ + "\""},
+        {kHttps, quoted, quoted + " " + kContents},
     };
     std::size_t started = 0;
     for (const Case& c : cases) {
@@ -272,8 +281,57 @@ TEST_F(HelpMenuTest, RegistryCommandGetsOneBlankAndTheAddressWhateverItHolds) {
         Form().RunCommand(IDM_HelpContents1);
         const auto starts = WaitForStarts(WebRecord(), ++started);
         ASSERT_EQ(starts.size(), started) << c.command;
-        EXPECT_EQ(starts.back().commandLine, c.command + " " + kContents);
+        EXPECT_EQ(starts.back().commandLine, c.line);
     }
+}
+
+// The road a user takes with the default browser choice: the folder is read from the
+// settings at start, the browser's command from the registry (Wine's form, "%1" in
+// quotes), and the requests come from the menu, the shortcuts and F1.
+TEST_F(HelpMenuTest, DefaultBrowserGetsEachHelpAddressWholeFromAFolderWithNumberPercentAndBlank) {
+    WriteSetting("Path", "PathApp", "D:\\app dir#1%x");
+    WriteSetting("Options", "WebBrowser", "1");
+    WriteSetting("Options", "Quick Start", "0");
+    Start();
+    auto& form = Form();
+    ASSERT_EQ(form.applicationFolder, "D:\\app dir#1%x");
+    const std::string pages = "file:///D:/app%20dir%231%25x/help/";
+    const auto menu = [&](int id) { SendMessageA(form.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0); };
+    struct Case {
+        const char* road;
+        std::function<void()> run;
+        std::string address;
+    };
+    const Case cases[] = {
+        {"Contents", [&] { menu(IDM_HelpContents1); }, pages + "contents.html"},
+        {"Ctrl+I", [&] { PressKey('I', true); }, pages + "index.html"},
+        {"Help on Help", [&] { menu(IDM_HelpOnHelp1); }, pages + "help.html"},
+        {"Ctrl+W", [&] { PressKey('W', true); }, kWebHelp},
+        {"F1 on the URL field",
+         [&] {
+             form.ShowPage(Page::Lock);
+             FocusOn(form.EditLockURL);
+             PressKey(VK_F1);
+         },
+         pages + "contents.html#URL"},
+        {"F1 on the Tools page's CRC field",
+         [&] {
+             form.ShowPage(Page::Tools);
+             FocusOn(form.EditToolsCRC);
+             PressKey(VK_F1);
+         },
+         pages + "contents.html#EditToolsCRC"},
+    };
+    std::size_t started = 0;
+    for (const Case& c : cases) {
+        c.run();
+        const auto starts = WaitForStarts(WebRecord(), ++started);
+        ASSERT_EQ(starts.size(), started) << c.road;
+        const std::string& line = starts.back().commandLine;
+        EXPECT_EQ(line, WebBrowserLine(c.address)) << c.road;
+        EXPECT_EQ(line.find("%1"), std::string::npos) << c.road << ": " << line;
+    }
+    EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
 TEST_F(HelpMenuTest, WithoutAnyBrowserCommandTheShellGetsTheAddress) {

@@ -1,11 +1,48 @@
 #include "workbench/model/help/HelpAddresses.h"
 
-#include "core/Text.h"
+#include <string_view>
 
 namespace qv::help {
 
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A byte that an address path holds as it is: letters, digits, the unreserved marks,
+// the sub-delimiters and "@". Bytes of 0x80 and above are characters of the ANSI code
+// page and stay as they are, as Windows writes its file addresses; the browser encodes
+// them itself.
+bool StaysInPath(unsigned char c) {
+    if (c >= 0x80) return true;
+    if (IsAsciiLetter(static_cast<char>(c)) || (c >= '0' && c <= '9')) return true;
+    for (char kept : std::string_view("-._~!$&'()*+,;=@"))
+        if (c == static_cast<unsigned char>(kept)) return true;
+    return false;
+}
+
+void AppendEscaped(std::string& out, unsigned char c) {
+    constexpr const char* kHex = "0123456789ABCDEF";
+    out += '%';
+    out += kHex[c >> 4];
+    out += kHex[c & 0x0F];
+}
+
+}  // namespace
+
 std::string HelpFolderAddress(const std::string& applicationFolder) {
-    return ReplaceAll(ReplaceAll(applicationFolder, " ", "%20"), "\\", "/");
+    std::string path;
+    path.reserve(applicationFolder.size() * 3);
+    for (std::size_t i = 0; i < applicationFolder.size(); ++i) {
+        const auto c = static_cast<unsigned char>(applicationFolder[i]);
+        const bool driveColon = i == 1 && c == ':' && IsAsciiLetter(applicationFolder[0]);
+        if (c == '\\' || c == '/')
+            path += '/';
+        else if (driveColon || StaysInPath(c))
+            path += static_cast<char>(c);
+        else
+            AppendEscaped(path, c);
+    }
+    return path;
 }
 
 HelpPages HelpPagesOf(const std::string& applicationFolder) {
@@ -20,6 +57,22 @@ std::string WebHelpAddress() { return std::string("http://") + kWebHelpHost + "/
 std::string HelpBrowserCommandLine(const std::string& startAddress, const HelpPages& pages) {
     return "TVBROWSE.EXE /FTervBrowser V1.0 /S" + startAddress + " /C" + pages.contents + " /I" + pages.index +
            " /H" + pages.helpOnHelp;
+}
+
+std::string DefaultBrowserCommandLine(const std::string& openCommand, const std::string& address) {
+    constexpr std::string_view kPlaceholder = "%1";
+    std::string line;
+    bool placed = false;
+    for (std::size_t at = 0; at < openCommand.size();) {
+        if (openCommand.compare(at, kPlaceholder.size(), kPlaceholder) == 0) {
+            line += address;
+            at += kPlaceholder.size();
+            placed = true;
+        } else {
+            line += openCommand[at++];
+        }
+    }
+    return placed ? line : openCommand + " " + address;
 }
 
 }  // namespace qv::help

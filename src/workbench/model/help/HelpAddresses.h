@@ -1,6 +1,7 @@
 #pragma once
-// The addresses of the help pages and the command line of the help browser program
-// TVBROWSE.EXE, formed anew for each help request from the application folder.
+// The addresses of the help pages and the command lines that open them: the help
+// browser program TVBROWSE.EXE's and the default web browser's. Formed anew for each
+// help request from the application folder.
 #include <string>
 
 namespace qv::help {
@@ -13,8 +14,10 @@ inline constexpr const char* kSearchSiteAddress = "http://www.search.example/";
 inline constexpr const char* kSupportName = "Tervan Software Support";
 inline constexpr const char* kSupportAddress = "support@tervan-software.example";
 
-// The application folder as an address path: every " " becomes "%20", then every "\"
-// becomes "/". Nothing else is escaped.
+// The application folder as the path of a file address: every "\" becomes "/", and
+// every byte that a path may not hold ("%", "#", "?", blanks, quotes, control bytes, the
+// ":" of anything but a drive, ...) becomes "%" and two upper-case hex digits. Letters,
+// digits, "-._~", "!$&'()*+,;=@" and bytes of 0x80 and above stay as they are.
 std::string HelpFolderAddress(const std::string& applicationFolder);
 
 // The local help pages below the application folder's "help" folder.
@@ -32,5 +35,11 @@ std::string WebHelpAddress();
 // "TVBROWSE.EXE /FTervBrowser V1.0 /S<start> /C<contents> /I<index> /H<help on help>":
 // nothing quoted, the program found by the platform's search.
 std::string HelpBrowserCommandLine(const std::string& startAddress, const HelpPages& pages);
+
+// The command line that starts the default web browser's open command on an address:
+// every "%1" in the command becomes the address, quotes around it kept; a command
+// without "%1" gets one blank and the address after it. Other placeholders ("%L", "%*")
+// and environment references stay as they are.
+std::string DefaultBrowserCommandLine(const std::string& openCommand, const std::string& address);
 
 }  // namespace qv::help
