@@ -5,6 +5,8 @@
 
 namespace qv {
 
+bool FitsCountedString(const std::string& text) { return text.size() <= kCountedStringMaxLength; }
+
 CountedString ToCountedString(const std::string& text) {
     CountedString counted{};
     SetCountedString(counted.data(), text);

@@ -9,7 +9,10 @@ namespace qv {
 inline constexpr std::size_t kCountedStringMaxLength = 255;
 using CountedString = std::array<unsigned char, kCountedStringMaxLength + 1>;
 
-// Longer texts are cut to their first 255 characters.
+// True when the text fits whole: at most 255 characters.
+bool FitsCountedString(const std::string& text);
+// Longer texts are cut to their first 255 characters: callers that must not lose the
+// rest refuse them with FitsCountedString first.
 CountedString ToCountedString(const std::string& text);
 void SetCountedString(unsigned char* buffer, const std::string& text);
 std::string FromCountedString(const unsigned char* buffer);

@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kChecksumLibrary = "TVQVCRC.DLL";
 constexpr const char* kChecksumProcedure = "CRC32FileCheck";
 constexpr const char* kNoChecksum = "00000000";
+constexpr const char* kFileNameTooLong =
+    "File name too long: the CRC check takes at most 255 characters, folder included.";
+static_assert(kCountedStringMaxLength == 255, "the message names the limit");
 
 // CRC32FileCheck(result, fileName): two 256-byte counted strings; the procedure
 // removes its arguments.
@@ -127,7 +130,14 @@ void ToolsPageHandlers::ButtonToolsOpenFileClick() {
 
 void ToolsPageHandlers::ButtonToolsCRCFileCheckClick() {
     const std::string savedDirectory = ProcessCurrentDirectory();
-    const std::string fileName = form_.EditToolsFileName.Text().substr(0, kCountedStringMaxLength);
+    const std::string fileName = form_.EditToolsFileName.Text();
+    // The library takes the name whole or not at all: a cut name may name another file.
+    if (!FitsCountedString(fileName)) {
+        form_.EditToolsCRC.SetText("");
+        form_.SetMessageLine(kFileNameTooLong);
+        ShowErrorBox(kFileNameTooLong);
+        return;
+    }
     if (!FileExists(fileName)) {
         form_.SetMessageLine("File does not exist.");
         ShowErrorBox("File does not exist.");

@@ -19,4 +19,10 @@ TEST(CountedString, LongTextIsCutTo255Characters) {
     EXPECT_EQ(qv::FromCountedString(counted.data()), text.substr(0, 255));
 }
 
+TEST(CountedString, OnlyTextsOfAtMost255CharactersFitWhole) {
+    EXPECT_TRUE(qv::FitsCountedString(""));
+    EXPECT_TRUE(qv::FitsCountedString(std::string(255, 'x')));
+    EXPECT_FALSE(qv::FitsCountedString(std::string(256, 'x')));
+}
+
 }  // namespace

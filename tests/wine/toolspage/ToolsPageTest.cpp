@@ -344,17 +344,55 @@ TEST_F(ToolsPageTest, CrcOfAFileComesFromTheLibraryLoadedForEachPress) {
     EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
-TEST_F(ToolsPageTest, CrcUsesTheFirst255CharactersOfTheFileName) {
+// The library takes a name of at most 255 characters: the full name, folder included,
+// as the file name field holds it. A longer name beside a file named by its first 255
+// characters must not give that file's CRC.
+TEST_F(ToolsPageTest, CrcTakesFullNamesOfUpTo255CharactersAndRefusesLongerOnes) {
     UseChecksumLibrary(QV_CRC_DLL);
-    std::string name = Folder() + "\\";
-    name += std::string(255 - name.size() - 4, 'n') + ".txt";
-    ASSERT_EQ(name.size(), 255u);
-    WriteWholeFile(name, "123456789");
+    const std::string folder = Folder() + "\\";
+    ASSERT_LT(folder.size(), 200u) << "the folder leaves too little room for the names";
+    const std::string name255 = folder + std::string(255 - folder.size() - 4, 'f') + ".bin";
+    ASSERT_EQ(name255.size(), 255u);
+    WriteWholeFile(name255, "123456789");
+    struct Case {
+        std::string name;
+        const char* crc;  // the field after the press; empty for a refused name
+    };
+    std::vector<Case> cases = {{name255, "CBF43926"}};
+    for (const char* more : {"X", ".o", ".ol", ".old"}) {
+        cases.push_back({name255 + more, ""});
+        WriteWholeFile(cases.back().name, "abc");  // CRC 352441C2, not the shorter name's
+        ASSERT_NE(GetFileAttributesA(cases.back().name.c_str()), INVALID_FILE_ATTRIBUTES) << cases.back().name.size();
+    }
+    ASSERT_EQ(cases.back().name.size(), 259u);  // the longest full name Wine takes
+
     Start();
-    Form().EditToolsFileName.SetText(name + "-and-more");
-    Form().ButtonToolsCRCFileCheck.Click();
-    EXPECT_EQ(Form().EditToolsCRC.Text(), "CBF43926");
-    EXPECT_TRUE(Boxes().Boxes().empty());
+    auto& form = Form();
+    form.ShowPage(qv::ui::Page::Tools);
+    const std::string tooLong = "File name too long: the CRC check takes at most 255 characters, folder included.";
+    for (const Case& c : cases) {
+        const std::size_t length = c.name.size();
+        MessageLineAtBoxes messageLine(Boxes(), form.LabelMessage);
+        Boxes().Clear();
+        Boxes().AcceptFileDialog(c.name);
+        form.ButtonToolsOpenFile.Click();
+        ASSERT_EQ(form.EditToolsFileName.Text(), c.name) << length;
+        form.EditToolsCRC.SetText("earlier");
+        const bool refused = *c.crc == '\0';
+        if (refused) Boxes().AnswerBox(BoxAnswer::Ok);
+        form.ButtonToolsCRCFileCheck.Click();
+        EXPECT_EQ(form.EditToolsCRC.Text(), c.crc) << length;
+        if (!refused) {
+            EXPECT_TRUE(Boxes().Boxes().empty()) << length;
+            continue;
+        }
+        EXPECT_EQ(messageLine.Texts(), std::vector<std::string>{tooLong}) << length;
+        ASSERT_EQ(Boxes().Boxes().size(), 1u) << length;
+        EXPECT_EQ(Boxes().Boxes()[0].kind, BoxKind::Error);
+        EXPECT_EQ(Boxes().Boxes()[0].caption, "Error");
+        EXPECT_EQ(Boxes().Boxes()[0].text, tooLong);
+    }
+    EXPECT_EQ(ProcessCurrentDirectory(), Folder());
 }
 
 TEST_F(ToolsPageTest, CrcOfAMissingFileIsReportedTwice) {
