@@ -610,6 +610,24 @@ TEST_F(KeyboardFocusTest, MinimiseAndRestoreGiveTheFocusBackToTheSameControl) {
     } rows[] = {
         {"Lock: Demo Title", 'L', [](TFormQuorvaneArtificer& f) { return f.EditLockTitle.Handle(); }},
         {"Lock: a radio item", 'L', [](TFormQuorvaneArtificer& f) { return f.RadioGroupLockBevelOuter.Parts()[2]; }},
+        {"Lock: a radio item reached by arrow keys", 'L',
+         [](TFormQuorvaneArtificer& f) {
+             // The group is entered on its first item, and Down twice moves to the third,
+             // as the program's loop handles the keys.
+             SetFocus(f.RadioGroupLockBevelInner.Parts()[1]);
+             for (int i = 0; i < 2; ++i) {
+                 PostMessageA(GetFocus(), WM_KEYDOWN, VK_DOWN, 1);
+                 PostMessageA(GetFocus(), WM_KEYUP, VK_DOWN, 1 | (3u << 30));
+                 MSG message;
+                 while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                     if (f.PreTranslate(message)) continue;
+                     TranslateMessage(&message);
+                     DispatchMessageA(&message);
+                 }
+             }
+             HWND third = f.RadioGroupLockBevelInner.Parts()[3];
+             return GetFocus() == third ? third : nullptr;  // null: the keys did not get there
+         }},
         {"Tools: Simulate", 'T', [](TFormQuorvaneArtificer& f) { return f.ButtonToolsSimulate.Handle(); }},
         {"Notes: the memo", 'N', [](TFormQuorvaneArtificer& f) { return f.MemoNotes.Handle(); }},
         {"Quick Start: URL", 'Q', [](TFormQuorvaneArtificer& f) { return f.EditQuickStartURL.Handle(); }},
@@ -635,7 +653,8 @@ TEST_F(KeyboardFocusTest, MinimiseAndRestoreGiveTheFocusBackToTheSameControl) {
             auto& f = Form();
             PressKey(row.viewKey, true, true);
             HWND control = row.control(f);
-            SetFocus(control);
+            ASSERT_NE(control, nullptr);
+            if (GetFocus() != control) SetFocus(control);
             PumpMessages();
             ASSERT_EQ(GetFocus(), control);
             road.away(f.Handle());
