@@ -759,6 +759,15 @@ TEST_F(KeyboardFocusTest, KeysPressedWhileTheWindowIsAnIconReachNoControl) {
         form_->Close();
         PumpMessages();
     }
+    // The system's own keys still reach the icon: Alt+F4 closes the window.
+    StartFresh();
+    SendMessageA(Form().Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return IsIconic(Form().Handle()) != FALSE; }));
+    post(VK_MENU, false, Alt);
+    post(VK_F4, false, Alt);
+    post(VK_F4, true, Alt);
+    post(VK_MENU, true, None);
+    EXPECT_TRUE(PumpUntil([&] { return Form().Closed(); }));
 }
 
 }  // namespace
