@@ -13,6 +13,7 @@ namespace qv::ui {
 namespace {
 
 using Action = EditActionHandlers::Action;
+using KeyUse = TFormQuorvaneArtificer::KeyUse;
 
 struct ActionInfo {
     Action action;
@@ -49,9 +50,9 @@ EditActionHandlers::EditActionHandlers(TFormQuorvaneArtificer& form) : form_(for
     }
     // Another concern may watch the keys and the menus too: keep what is there.
     auto previousShortCut = std::move(form_.OnShortCut);
-    form_.OnShortCut = [this, previousShortCut](WPARAM key, bool& handled) {
-        if (previousShortCut) previousShortCut(key, handled);
-        if (!handled) ShortCut(key, handled);
+    form_.OnShortCut = [this, previousShortCut](WPARAM key, KeyUse& use) {
+        if (previousShortCut) previousShortCut(key, use);
+        ShortCut(key, use);
     };
     auto previousPopup = std::move(form_.OnMenuPopup);
     form_.OnMenuPopup = [this, previousPopup](HMENU menu) {
@@ -101,18 +102,51 @@ void EditActionHandlers::MenuPopup(HMENU menu) {
         EnableMenuItem(menu, static_cast<UINT>(info.command), MF_BYCOMMAND | (Enabled(info.action) ? MF_ENABLED : MF_GRAYED));
 }
 
-void EditActionHandlers::ShortCut(WPARAM key, bool& handled) {
-    // The keys are taken here, ahead of the accelerator table: what the table does with
-    // the key of a grayed menu item is the platform's affair, while a disabled action
-    // must still take its key, and an action must be brought up to date before it runs.
+void EditActionHandlers::ShortCut(WPARAM key, KeyUse& use) {
+    // The keys are looked at here, ahead of the accelerator table: an action must be
+    // brought up to date before it runs, and what the table does with the key of a grayed
+    // menu item is the platform's affair. An action takes its key only when it acts: it is
+    // enabled and has a target on the page shown. Otherwise the key is the focused
+    // control's own, as in any window: Del with no selection deletes the character after
+    // the caret, and a combo box's edit part copies, cuts, pastes, undoes and selects.
     const bool ctrl = KeyDown(VK_CONTROL);
-    if (KeyDown(VK_MENU) || KeyDown(VK_SHIFT)) return;
+    if (use != KeyUse::Open || KeyDown(VK_MENU) || KeyDown(VK_SHIFT)) return;
     for (const ActionInfo& info : kActions) {
         if (info.key != key || info.ctrl != ctrl) continue;
-        handled = true;
+        UpdateEnabledStates();
+        if (!Enabled(info.action) || !HasTarget()) {
+            use = KeyUse::ForTheFocusedControl;
+            return;
+        }
+        use = KeyUse::Taken;
         Run(info.action);
         return;
     }
+}
+
+std::vector<Edit*> EditActionHandlers::TargetsOf(Page page) const {
+    if (Memo* memo = PageMemo(form_, page)) return {memo};
+    switch (page) {
+    case Page::Lock:
+        return {&form_.EditLockCallingProgram, &form_.EditLockTitle, &form_.EditLockProductName,
+                &form_.EditLockPrice, &form_.EditLockURL, &form_.EditLockURLHelp, &form_.EditLockEmail,
+                &form_.EditLockContactName, &form_.EditLockSplashScreenDelay, &form_.EditGeneratedLockParameters};
+    case Page::Tools:
+        return {&form_.EditToolsFileName, &form_.EditToolsCRC, &form_.MemoToolsCode};
+    case Page::QuickStart:
+        return {&form_.EditQuickStartCallingProgram, &form_.EditQuickStartURL};
+    default:
+        return {};
+    }
+}
+
+bool EditActionHandlers::HasTarget() const {
+    const Page page = form_.ActivePage();
+    // With no page shown an action answers with its box.
+    if (page == Page::None || PageMemo(form_, page)) return true;
+    for (Edit* target : TargetsOf(page))
+        if (target->Focused()) return true;
+    return false;
 }
 
 template <typename Operation>
@@ -122,26 +156,13 @@ void EditActionHandlers::ApplyToTarget(const char* operationName, Operation oper
         operation(*memo);
         return;
     }
-    // The field pages: each listed field is tested in turn, and acted on only while it
-    // has the focus.
-    std::vector<Edit*> targets;
-    switch (page) {
-    case Page::Lock:
-        targets = {&form_.EditLockCallingProgram, &form_.EditLockTitle, &form_.EditLockProductName,
-                   &form_.EditLockPrice, &form_.EditLockURL, &form_.EditLockURLHelp, &form_.EditLockEmail,
-                   &form_.EditLockContactName, &form_.EditLockSplashScreenDelay, &form_.EditGeneratedLockParameters};
-        break;
-    case Page::Tools:
-        targets = {&form_.EditToolsFileName, &form_.EditToolsCRC, &form_.MemoToolsCode};
-        break;
-    case Page::QuickStart:
-        targets = {&form_.EditQuickStartCallingProgram, &form_.EditQuickStartURL};
-        break;
-    default:
+    if (page == Page::None) {
         ShowInformation(std::string("Unknown Page. Cannot perform ") + operationName + " operation.");
         return;
     }
-    for (Edit* target : targets)
+    // The field pages: each listed field is tested in turn, and acted on only while it
+    // has the focus.
+    for (Edit* target : TargetsOf(page))
         if (target->Focused()) operation(*target);
 }
 

@@ -6,16 +6,17 @@
 // focus, on the Messages, Lock Batch File and Notes pages on the page's memo whatever
 // has the focus. Before an action runs, and when the Edit menu opens, its enabled state
 // is taken from the focused control when that is an edit or a memo; otherwise it stays
-// as it was. A disabled action does nothing, but its key is still taken from the
-// controls: Del in a field never deletes a single character.
+// as it was. A disabled action does nothing. A key of an action is taken from the
+// focused control only when the action acts (enabled, with a target); otherwise the
+// control has it, as in any window: Del with no selection deletes one character.
 #include <windows.h>
 
 #include <array>
+#include <vector>
+
+#include "workbench/ui/FormQuorvaneArtificerDialog.h"
 
 namespace qv::ui {
-
-class TFormQuorvaneArtificer;
-class Edit;
 
 class EditActionHandlers {
 public:
@@ -40,11 +41,15 @@ private:
     // Sets the enabled states from the focused control when it is an edit or a memo.
     void UpdateEnabledStates();
     Edit* FocusedTextControl() const;
+    // The controls an action may act on while `page` is shown (see the header comment).
+    std::vector<Edit*> TargetsOf(Page page) const;
+    // Whether an action would act on something on the page shown just now.
+    bool HasTarget() const;
     // Applies `operation` to the target of the active page (see the header comment).
     template <typename Operation>
     void ApplyToTarget(const char* operationName, Operation operation);
     void MenuPopup(HMENU menu);
-    void ShortCut(WPARAM key, bool& handled);
+    void ShortCut(WPARAM key, TFormQuorvaneArtificer::KeyUse& use);
 
     TFormQuorvaneArtificer& form_;
     std::array<bool, 6> enabled_{true, true, true, true, true, true};

@@ -164,13 +164,18 @@ bool TFormQuorvaneArtificer::PreTranslate(MSG& message) {
     for (HWND own : modelessWindows_)
         if (message.hwnd && (message.hwnd == own || IsChild(own, message.hwnd))) return IsDialogMessageA(own, &message) != FALSE;
     bool ours = message.hwnd == frame_ || IsChild(frame_, message.hwnd);
-    if (ours && message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) KeepKeysOnAVisibleControl(message);
-    if (ours && OnShortCut && (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)) {
-        bool handled = false;
-        Guarded([&] { OnShortCut(message.wParam, handled); });
-        if (handled) return true;
+    const bool key = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+    if (ours && key && IsIconic(frame_)) {
+        GiveKeyToTheIcon(message);
+        return false;
     }
-    if (accelerators_ && TranslateAcceleratorA(frame_, accelerators_, &message)) return true;
+    if (ours && key) KeepKeysOnAVisibleControl(message);
+    KeyUse use = KeyUse::Open;
+    if (ours && OnShortCut && (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)) {
+        Guarded([&] { OnShortCut(message.wParam, use); });
+        if (use == KeyUse::Taken) return true;
+    }
+    if (use == KeyUse::Open && accelerators_ && TranslateAcceleratorA(frame_, accelerators_, &message)) return true;
     if (ours && RouteDialogKey(message)) return true;
     return IsDialogMessageA(client_, &message) != FALSE;
 }
@@ -298,6 +303,23 @@ INT_PTR TFormQuorvaneArtificer::ChildDialogMessage(HWND dialog, UINT message, WP
     }
     (void)dialog;
     return FALSE;
+}
+
+void TFormQuorvaneArtificer::GiveKeyToTheIcon(MSG& message) {
+    // An icon shows no control, so no key may act on one: not typed, not a mnemonic, not
+    // a shortcut of the page. The window keeps its focused control while it is an icon
+    // (so that restoring it gives the keyboard back there), but its keys go to the window
+    // itself, as the system delivers them to an active window without a focused control:
+    // as system keys, which the system's own handling answers (Alt+Space opens the window
+    // menu, Alt+F4 closes, Enter restores) and nothing else takes.
+    message.hwnd = frame_;
+    switch (message.message) {
+    case WM_KEYDOWN: message.message = WM_SYSKEYDOWN; break;
+    case WM_KEYUP: message.message = WM_SYSKEYUP; break;
+    case WM_CHAR: message.message = WM_SYSCHAR; break;
+    case WM_DEADCHAR: message.message = WM_SYSDEADCHAR; break;
+    default: break;
+    }
 }
 
 void TFormQuorvaneArtificer::KeepKeysOnAVisibleControl(MSG& message) {

@@ -78,9 +78,15 @@ public:
     void FileSaveProjectExecute();
     void FileOpenAll1Accept();
 
+    // What the key preview does with a key press.
+    enum class KeyUse {
+        Open,                  // no say: the menu shortcuts and the dialog keys come next
+        Taken,                 // handled here; nothing else sees the key
+        ForTheFocusedControl,  // the focused control's own key, past the menu shortcuts
+    };
     // The window's key preview: sees every key press before the menu shortcuts do, and
-    // takes the key by setting `handled`.
-    std::function<void(WPARAM key, bool& handled)> OnShortCut;
+    // says in `use` what becomes of the key.
+    std::function<void(WPARAM key, KeyUse& use)> OnShortCut;
     // Runs before a menu of the window opens.
     std::function<void(HMENU menu)> OnMenuPopup;
     // The program's own modeless windows (Settings dialogs): their keys are handled as
@@ -208,6 +214,8 @@ private:
     // that one is gone or out of sight).
     void RestoreFocus();
     void KeepKeysOnAVisibleControl(MSG& message);
+    // Readdresses a key message of the window while it is an icon to the window itself.
+    void GiveKeyToTheIcon(MSG& message);
     // Mnemonics and Enter (KeyboardRouting.cpp); true when the key was taken.
     bool RouteDialogKey(const MSG& message);
     Button* VisibleDefaultButton() const;

@@ -58,9 +58,12 @@ HelpHandlers::HelpHandlers(TFormQuorvaneArtificer& form) : form_(form) {
     // Keep any key preview set up before this one; F1 is looked at only when it left
     // the key unhandled.
     auto earlier = std::move(form_.OnShortCut);
-    form_.OnShortCut = [this, earlier](WPARAM key, bool& handled) {
-        if (earlier) earlier(key, handled);
+    form_.OnShortCut = [this, earlier](WPARAM key, TFormQuorvaneArtificer::KeyUse& use) {
+        if (earlier) earlier(key, use);
+        if (use != TFormQuorvaneArtificer::KeyUse::Open) return;
+        bool handled = false;
         FormShortCut(key, handled);
+        if (handled) use = TFormQuorvaneArtificer::KeyUse::Taken;
     };
 }
 

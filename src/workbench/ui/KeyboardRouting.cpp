@@ -18,9 +18,8 @@ bool IsMnemonicCharacter(WPARAM character) { return character > ' ' && character
 }  // namespace
 
 bool TFormQuorvaneArtificer::RouteDialogKey(const MSG& message) {
-    // An icon has no focused control: its keys go to the window itself.
     HWND focus = GetFocus();
-    if (!focus || IsIconic(frame_)) return false;
+    if (!focus) return false;
     switch (message.message) {
     case WM_CHAR:
         if (TakesCharacters(focus, message)) return false;

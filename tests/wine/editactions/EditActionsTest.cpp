@@ -3,6 +3,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "resources/ResourceIds.h"
@@ -67,14 +68,17 @@ const FieldCase kFields[] = {
     {"EditQuickStartURL", Page::QuickStart, &F::EditQuickStartURL},
 };
 
-TEST_F(EditActionsTest, DelErasesOnlyTheSelectionUndoablyAndLeavesAFieldWithoutOne) {
+TEST_F(EditActionsTest, DelErasesOnlyTheSelectionUndoablyAndWithoutOneIsTheFieldsOwnKey) {
     for (const FieldCase& c : kFields) {
         Edit& field = Form().*c.field;
         const bool readOnly = field.ReadOnly();
         Prepare(c.page, field, "abc");
+        // With no selection Del is the field's own key: it deletes the character after
+        // the caret, which a read-only field keeps.
         Select(field, 1, 1);
         PressKey(VK_DELETE);
-        EXPECT_EQ(field.Text(), "abc") << c.name << ": the key reached the field";
+        EXPECT_EQ(field.Text(), readOnly ? "abc" : "ac") << c.name;
+        field.SetText("abc");
         Select(field, 1, 2);
         PressKey(VK_DELETE);
         EXPECT_EQ(field.Text(), "ac") << c.name;
@@ -134,7 +138,7 @@ TEST_F(EditActionsTest, FieldActionsActOnlyOnTheFocusedField) {
     EXPECT_EQ(f.EditLockProductName.Text(), "product");
 }
 
-TEST_F(EditActionsTest, NothingHappensWhileAControlThatIsNoTargetHasTheFocus) {
+TEST_F(EditActionsTest, TheActionsChangeNothingWhileAControlThatIsNoTargetHasTheFocus) {
     auto& f = Form();
     SetClipboardText("pasted");
     Prepare(Page::Lock, f.EditLockTitle, "abc");
@@ -145,12 +149,79 @@ TEST_F(EditActionsTest, NothingHappensWhileAControlThatIsNoTargetHasTheFocus) {
         EXPECT_TRUE(ItemEnabled(menu, id)) << id;
     // ...then the focus moves to the font-name combo box: no target has the focus.
     FocusOn(f.ComboBoxLockFontName);
-    const std::string comboText = f.ComboBoxLockFontName.Text();
-    for (auto key : {std::pair<UINT, bool>{VK_DELETE, false}, {'A', true}, {'X', true}, {'V', true}, {'Z', true}})
-        PressKey(key.first, key.second);
-    EXPECT_EQ(f.ComboBoxLockFontName.Text(), comboText);
+    f.ComboBoxLockFontName.SetText("Arial");
+    for (int id : {IDM_EditDelete1, IDM_EditSelectAll1, IDM_EditCut1, IDM_EditPaste1, IDM_EditUndo1})
+        f.RunCommand(id);
+    EXPECT_EQ(f.ComboBoxLockFontName.Text(), "Arial");
     EXPECT_EQ(f.EditLockTitle.Text(), "abc");
     EXPECT_EQ(ClipboardText(), "pasted");
+    EXPECT_TRUE(Boxes().Boxes().empty());
+}
+
+// The editing keys on every kind of text control: an action takes its key when it acts
+// (an enabled action with a target); otherwise the focused control has the key, as in
+// any window, so Del with no selection deletes the character after the caret and the
+// Lock page's combo boxes, which are no targets, edit their text with the keys. What a
+// key changed, Ctrl+Z takes back.
+TEST_F(EditActionsTest, EachEditingKeyActsOnTheFocusedTextControlWithOrWithoutASelection) {
+    struct Control {
+        const char* name;
+        Page page;
+        qv::ui::Control& (*control)(F&);
+    };
+    const Control controls[] = {
+        {"Lock field", Page::Lock, [](F& f) -> qv::ui::Control& { return f.EditLockTitle; }},
+        {"Quick Start field", Page::QuickStart, [](F& f) -> qv::ui::Control& { return f.EditQuickStartURL; }},
+        {"Notes memo", Page::Notes, [](F& f) -> qv::ui::Control& { return f.MemoNotes; }},
+        {"Color combo box", Page::Lock, [](F& f) -> qv::ui::Control& { return f.ComboBoxLockFormColor; }},
+        {"Font Name combo box", Page::Lock, [](F& f) -> qv::ui::Control& { return f.ComboBoxLockFontName; }},
+        {"Font Size combo box", Page::Lock, [](F& f) -> qv::ui::Control& { return f.ComboBoxLockFontSize; }},
+    };
+    constexpr std::pair<int, int> kNone{1, 1}, kMiddle{1, 2};
+    const struct {
+        const char* key;
+        UINT code;
+        bool ctrl;
+        std::pair<int, int> selection;  // of "abc"
+        const char* text;               // afterwards
+        const char* clipboard;          // afterwards ("XY" before)
+        std::pair<int, int> selected;   // afterwards; {-1, -1}: not looked at
+    } keys[] = {
+        {"Del", VK_DELETE, false, kNone, "ac", "XY", {1, 1}},
+        {"Del", VK_DELETE, false, kMiddle, "ac", "XY", {1, 1}},
+        {"Ctrl+C", 'C', true, kNone, "abc", "XY", {1, 1}},
+        {"Ctrl+C", 'C', true, kMiddle, "abc", "b", {1, 2}},
+        {"Ctrl+X", 'X', true, kNone, "abc", "XY", {1, 1}},
+        {"Ctrl+X", 'X', true, kMiddle, "ac", "b", {1, 1}},
+        {"Ctrl+V", 'V', true, kNone, "aXYbc", "XY", {3, 3}},
+        {"Ctrl+V", 'V', true, kMiddle, "aXYc", "XY", {3, 3}},
+        {"Ctrl+A", 'A', true, kNone, "abc", "XY", {0, 3}},
+        {"Ctrl+A", 'A', true, kMiddle, "abc", "XY", {0, 3}},
+        {"Insert alone", VK_INSERT, false, kNone, "abc", "XY", {1, 1}},
+        {"Insert alone", VK_INSERT, false, kMiddle, "abc", "XY", {1, 2}},
+    };
+    for (const Control& c : controls) {
+        qv::ui::Control& control = c.control(Form());
+        HWND edit = control.Parts().back();  // the edit itself, or a combo box's edit part
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(c.name) + ", " + k.key + (k.selection == kNone ? ", no selection" : ", b selected"));
+            SetClipboardText("XY");
+            Form().ShowPage(c.page);
+            control.SetText("abc");
+            FocusOn(control);
+            ASSERT_EQ(GetFocus(), edit);
+            SendMessageA(edit, EM_SETSEL, k.selection.first, k.selection.second);
+            PressKey(k.code, k.ctrl);
+            EXPECT_EQ(control.Text(), k.text);
+            EXPECT_EQ(ClipboardText(), k.clipboard);
+            DWORD start = 0, end = 0;
+            SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            EXPECT_EQ(std::make_pair(static_cast<int>(start), static_cast<int>(end)), k.selected);
+            if (control.Text() == "abc") continue;
+            PressKey('Z', true);
+            EXPECT_EQ(control.Text(), "abc") << "Ctrl+Z did not take the key's change back";
+        }
+    }
     EXPECT_TRUE(Boxes().Boxes().empty());
 }
 

@@ -13,9 +13,18 @@ namespace {
 
 using qv::ui::Page;
 
-// What a paste of three lines and every other road bring into a field.
-constexpr const char* kThreeLines = "12\rL05evil\nMM1extra";
-constexpr const wchar_t* kThreeLinesWide = L"12\rL05evil\nMM1extra";
+// What a paste and every other road bring into a field: three lines, or one line ended
+// by a break (as lines copied from X programs are).
+struct Sample {
+    const char* name;
+    const char* text;
+    const wchar_t* wide;
+};
+constexpr Sample kSamples[] = {
+    {"three lines", "12\rL05evil\nMM1extra", L"12\rL05evil\nMM1extra"},
+    {"a line ended by CR LF", "12\r\n", L"12\r\n"},
+    {"a line ended by LF", "12\n", L"12\n"},
+};
 constexpr const char* kFirstLine = "12";
 
 struct SentCall {
@@ -112,10 +121,11 @@ TEST_F(OneLineFieldsTest, EveryRoadIntoEverySingleLineFieldKeepsTheFirstLine) {
         {"wide WM_SETTEXT from another thread", Road::Replace},
         {"typed CR, Ctrl+Enter's LF and Ctrl+M", Road::Typed},
     };
+    for (const Sample& sample : kSamples) {
     for (const Field& field : fields) {
         HWND part = EditPart(*field.control);
         for (const Road& road : roads) {
-            SetClipboardText(kThreeLines);
+            SetClipboardText(sample.text);
             if (field.page != Page::None) f.ShowPage(field.page);
             field.control->SetText("old");
             ASSERT_EQ(field.control->Text(), "old") << field.name;
@@ -123,15 +133,16 @@ TEST_F(OneLineFieldsTest, EveryRoadIntoEverySingleLineFieldKeepsTheFirstLine) {
             else SetFocus(part);
             ASSERT_EQ(GetFocus(), part) << field.name;
             SendMessageA(part, EM_SETSEL, 0, -1);
-            const std::string what = std::string(field.name) + " by " + road.name;
+            const std::string what = std::string(sample.name) + " into " + field.name + " by " + road.name;
 
             std::string expected = kFirstLine;
             switch (road.kind) {
             case Road::EditAction:
                 if (std::string_view(road.name) == "Ctrl+V") {
                     PressKey('V', true);
-                    // The Settings dialog's fields take the key themselves, as a paste.
-                    if (field.page == Page::None) break;
+                    // The fields that are no targets of the actions (the Settings dialog's,
+                    // the combo boxes) take the key themselves, as a paste.
+                    if (!field.actionTarget) break;
                 } else {
                     f.RunCommand(IDM_EditPaste1);
                 }
@@ -153,11 +164,11 @@ TEST_F(OneLineFieldsTest, EveryRoadIntoEverySingleLineFieldKeepsTheFirstLine) {
                 break;
             case Road::Replace:
                 if (std::string_view(road.name) == "EM_REPLACESEL")
-                    SendMessageA(part, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kThreeLines));
+                    SendMessageA(part, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(sample.text));
                 else if (std::string_view(road.name).starts_with("wide"))
-                    SendFromAnotherThread(part, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kThreeLinesWide), true);
+                    SendFromAnotherThread(part, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(sample.wide), true);
                 else
-                    SendFromAnotherThread(part, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kThreeLines), false);
+                    SendFromAnotherThread(part, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(sample.text), false);
                 break;
             case Road::Typed:
                 for (WPARAM c : {WPARAM{'1'}, WPARAM{'\r'}, WPARAM{'\n'}, WPARAM{'2'}}) SendMessageA(part, WM_CHAR, c, 1);
@@ -170,8 +181,33 @@ TEST_F(OneLineFieldsTest, EveryRoadIntoEverySingleLineFieldKeepsTheFirstLine) {
             EXPECT_EQ(text, expected) << what;
         }
     }
+    }
     settings->ButtonCancel.Click();
     PumpMessages();
+}
+
+TEST_F(OneLineFieldsTest, LinesEndedByABreakPastedIntoTheLockFieldsLeaveNoBreakInTheGeneratedLine) {
+    StartOnLockPage();
+    auto& f = Form();
+    qv::ui::Edit* const fields[] = {&f.EditLockCallingProgram, &f.EditLockTitle, &f.EditLockProductName,
+                                    &f.EditLockPrice, &f.EditLockURL, &f.EditLockURLHelp,
+                                    &f.EditLockEmail, &f.EditLockContactName};
+    for (const char* clipboard : {"12\r\n", "12\n"}) {
+        SCOPED_TRACE(clipboard[2] == '\r' ? "CR LF" : "LF");
+        f.ShowPage(Page::Lock);
+        SetClipboardText(clipboard);
+        for (qv::ui::Edit* field : fields) {
+            field->SetText("");
+            FocusOn(*field);
+            PressKey('V', true);
+            EXPECT_EQ(field->Text(), "12");
+        }
+        f.ButtonLockGenerate.Click();
+        PumpMessages();
+        const std::string line = f.EditGeneratedLockParameters.Text();
+        EXPECT_NE(line.find("/P12"), std::string::npos) << line;
+        EXPECT_FALSE(HoldsABreak(line)) << line;
+    }
 }
 
 TEST_F(OneLineFieldsTest, AProjectSavedAfterPastingThreeLinesIntoTheProductNameOpensBackAsItWas) {

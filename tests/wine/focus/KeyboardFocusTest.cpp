@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "FakeTvqvlRecord.h"
@@ -609,6 +610,24 @@ TEST_F(KeyboardFocusTest, MinimiseAndRestoreGiveTheFocusBackToTheSameControl) {
     } rows[] = {
         {"Lock: Demo Title", 'L', [](TFormQuorvaneArtificer& f) { return f.EditLockTitle.Handle(); }},
         {"Lock: a radio item", 'L', [](TFormQuorvaneArtificer& f) { return f.RadioGroupLockBevelOuter.Parts()[2]; }},
+        {"Lock: a radio item reached by arrow keys", 'L',
+         [](TFormQuorvaneArtificer& f) {
+             // The group is entered on its first item, and Down twice moves to the third,
+             // as the program's loop handles the keys.
+             SetFocus(f.RadioGroupLockBevelInner.Parts()[1]);
+             for (int i = 0; i < 2; ++i) {
+                 PostMessageA(GetFocus(), WM_KEYDOWN, VK_DOWN, 1);
+                 PostMessageA(GetFocus(), WM_KEYUP, VK_DOWN, 1 | (3u << 30));
+                 MSG message;
+                 while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                     if (f.PreTranslate(message)) continue;
+                     TranslateMessage(&message);
+                     DispatchMessageA(&message);
+                 }
+             }
+             HWND third = f.RadioGroupLockBevelInner.Parts()[3];
+             return GetFocus() == third ? third : nullptr;  // null: the keys did not get there
+         }},
         {"Tools: Simulate", 'T', [](TFormQuorvaneArtificer& f) { return f.ButtonToolsSimulate.Handle(); }},
         {"Notes: the memo", 'N', [](TFormQuorvaneArtificer& f) { return f.MemoNotes.Handle(); }},
         {"Quick Start: URL", 'Q', [](TFormQuorvaneArtificer& f) { return f.EditQuickStartURL.Handle(); }},
@@ -634,7 +653,8 @@ TEST_F(KeyboardFocusTest, MinimiseAndRestoreGiveTheFocusBackToTheSameControl) {
             auto& f = Form();
             PressKey(row.viewKey, true, true);
             HWND control = row.control(f);
-            SetFocus(control);
+            ASSERT_NE(control, nullptr);
+            if (GetFocus() != control) SetFocus(control);
             PumpMessages();
             ASSERT_EQ(GetFocus(), control);
             road.away(f.Handle());
@@ -647,6 +667,107 @@ TEST_F(KeyboardFocusTest, MinimiseAndRestoreGiveTheFocusBackToTheSameControl) {
             PumpMessages();
         }
     }
+}
+
+void CALLBACK EndMenuOnTimer(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+
+// While the window is an icon it shows no control, so no key may act on one: no typing,
+// no mnemonic, no button pressed, no shortcut of the page. Each key goes to the icon as
+// the message loop gets it (posted to the focused control, which the window keeps while
+// it is an icon); restored, the window holds every text it held, with the focus where it was.
+TEST_F(KeyboardFocusTest, KeysPressedWhileTheWindowIsAnIconReachNoControl) {
+    enum Modifier { None, Ctrl, Alt };
+    const struct {
+        const char* name;
+        UINT viewKey;
+        Control& (*focus)(TFormQuorvaneArtificer&);
+        UINT key;
+        Modifier modifier;
+    } rows[] = {
+        {"Tools: C on a button (the bottom Close)", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsTestLock; }, 'C', None},
+        {"Tools: Alt+C", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsTestLock; }, 'C', Alt},
+        {"Tools: a letter in the file field", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.EditToolsFileName; }, 'X', None},
+        {"Notes: Alt+C (Clear)", 'N', [](TFormQuorvaneArtificer& f) -> Control& { return f.MemoNotes; }, 'C', Alt},
+        {"Notes: a letter in the memo", 'N', [](TFormQuorvaneArtificer& f) -> Control& { return f.MemoNotes; }, 'X', None},
+        {"Notes: Del in the memo", 'N', [](TFormQuorvaneArtificer& f) -> Control& { return f.MemoNotes; }, VK_DELETE, None},
+        {"Notes: Ctrl+V in the memo", 'N', [](TFormQuorvaneArtificer& f) -> Control& { return f.MemoNotes; }, 'V', Ctrl},
+        {"Notes: Alt+S (Save)", 'N', [](TFormQuorvaneArtificer& f) -> Control& { return f.MemoNotes; }, 'S', Alt},
+        {"Messages: Space on Clear", 'M', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonMessagesClear; }, VK_SPACE, None},
+        {"Quick Start: Alt+A (All)", 'Q', [](TFormQuorvaneArtificer& f) -> Control& { return f.EditQuickStartCallingProgram; }, 'A', Alt},
+        {"Lock: Ctrl+X in a field", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockTitle; }, 'X', Ctrl},
+        {"Lock: Ctrl+S (Save)", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockTitle; }, 'S', Ctrl},
+        {"Lock: Enter (OK)", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockTitle; }, VK_RETURN, None},
+        {"Lock: Space on SSL", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.CheckBoxLockSecure; }, VK_SPACE, None},
+    };
+    // Posts one key event to where the system sends it, with the modifiers held, and runs
+    // it through the program's loop.
+    auto post = [this](UINT key, bool up, Modifier held) {
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_MENU] = held == Alt ? 0x80 : 0;
+        state[VK_CONTROL] = held == Ctrl ? 0x80 : 0;
+        state[VK_SHIFT] = 0;
+        SetKeyboardState(state);
+        const bool system = held == Alt || key == VK_MENU;
+        const UINT message = system ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
+        const LPARAM flags = 1 | (held == Alt ? (1 << 29) : 0) | (up ? (3u << 30) : 0);
+        PostMessageA(GetFocus() ? GetFocus() : Form().Handle(), message, key, flags);
+        PumpAsTheProgramDoes();
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartFresh();
+        auto& f = Form();
+        Boxes().Clear();
+        PressKey(row.viewKey, true, true);
+        for (qv::ui::Memo* memo : {&f.MemoMessages, &f.MemoLockBatchFile, &f.MemoNotes}) memo->SetText("my notes");
+        f.EditLockTitle.SetText("my title");
+        f.EditToolsFileName.SetText("my.exe");
+        SetClipboardText("pasted");
+        Control& focus = row.focus(f);
+        FocusOn(focus);
+        if (auto* edit = dynamic_cast<qv::ui::Edit*>(&focus)) SendMessageA(edit->Handle(), EM_SETSEL, 0, -1);
+        HWND focused = GetFocus();
+        ASSERT_TRUE(focused == focus.Handle() || IsChild(focus.Handle(), focused));
+        std::map<Control*, std::string> texts;
+        for (Control* control : f.AllControls()) texts[control] = control->Text();
+
+        SendMessageA(f.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        ASSERT_TRUE(PumpUntil([&] { return IsIconic(f.Handle()) != FALSE; }));
+        // A window menu that a key opens on the icon is closed again at once.
+        const UINT_PTR closeMenus = SetTimer(nullptr, 0, 50, EndMenuOnTimer);
+        const UINT modifierKey = row.modifier == Alt ? VK_MENU : VK_CONTROL;
+        if (row.modifier != None) post(modifierKey, false, row.modifier);
+        post(row.key, false, row.modifier);
+        post(row.key, true, row.modifier);
+        if (row.modifier != None) post(modifierKey, true, None);
+        KillTimer(nullptr, closeMenus);
+        if (f.Closed()) {
+            ADD_FAILURE() << "the key closed the window";
+            continue;
+        }
+        SendMessageA(f.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_TRUE(PumpUntil([&] { return !IsIconic(f.Handle()) && GetFocus() != nullptr; }));
+
+        for (Control* control : f.AllControls())
+            EXPECT_EQ(control->Text(), texts[control]) << "control " << control->Id();
+        EXPECT_FALSE(f.CheckBoxLockSecure.Checked());
+        EXPECT_EQ(ClipboardText(), "pasted");
+        EXPECT_TRUE(Boxes().Boxes().empty());
+        EXPECT_TRUE(Boxes().FileDialogs().empty());
+        EXPECT_EQ(GetFocus(), focused) << "the focus is on control " << GetDlgCtrlID(GetFocus());
+        form_->Close();
+        PumpMessages();
+    }
+    // The system's own keys still reach the icon: Alt+F4 closes the window.
+    StartFresh();
+    SendMessageA(Form().Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return IsIconic(Form().Handle()) != FALSE; }));
+    post(VK_MENU, false, Alt);
+    post(VK_F4, false, Alt);
+    post(VK_F4, true, Alt);
+    post(VK_MENU, true, None);
+    EXPECT_TRUE(PumpUntil([&] { return Form().Closed(); }));
 }
 
 }  // namespace
