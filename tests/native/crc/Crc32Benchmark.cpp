@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "tvqvcrc/Crc32.h"
@@ -45,7 +47,9 @@ double BestMegabytesPerSecond(F run, std::uint32_t& crc) {
 }  // namespace
 
 int main() {
-    const auto path = std::filesystem::temp_directory_path() / "qv-crc32-benchmark.bin";
+    // One file per run: two trees benchmarked at once must not read each other's file.
+    const auto path =
+        std::filesystem::temp_directory_path() / ("qv-crc32-benchmark-" + std::to_string(getpid()) + ".bin");
     {
         std::vector<std::uint64_t> block(1u << 17);
         std::mt19937_64 random(3);
@@ -54,6 +58,11 @@ int main() {
             for (auto& word : block) word = random();
             out.write(reinterpret_cast<const char*>(block.data()), block.size() * 8);
         }
+    }
+    if (!std::filesystem::exists(path) || std::filesystem::file_size(path) != kFileSize) {
+        std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+        std::filesystem::remove(path);
+        return 1;
     }
     ZlibCrcOfFile(path.string());  // warms the page cache
 
