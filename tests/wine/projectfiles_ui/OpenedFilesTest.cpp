@@ -281,6 +281,7 @@ TEST_F(OpenedFilesTest, AFileIsTakenOverOnlyWhenTheSaveWritesBackEveryLineOfIt) 
 
     struct Case { const char* what; std::string onPage, asProject; Outcome outcome; };
     const Case cases[] = {
+        {"a file this program saved", savedLock, savedProject, Outcome::TakenOver},
         {"the Messages page's log", messagesLog, messagesLog, Outcome::Refused},
         {"a binary file", binary, binary, Outcome::Refused},
         {"no line of a project key", "l05app.exe\r\nL0\r\nX99\r\n", "l05app.exe\r\nL0\r\nX99\r\n", Outcome::Refused},
@@ -288,7 +289,6 @@ TEST_F(OpenedFilesTest, AFileIsTakenOverOnlyWhenTheSaveWritesBackEveryLineOfIt) 
          Outcome::Applied},
         {"a Lock file with a blank line", "\r\n" + savedLock, "\r\n" + savedLock, Outcome::Applied},
         {"a key given twice", savedLock + "L05D:\\Other.exe\r\n", savedLock + "L05D:\\Other.exe\r\n", Outcome::Applied},
-        {"a file this program saved", savedLock, savedProject, Outcome::TakenOver},
     };
     const std::string file = Folder() + "\\opened.qvp";
     for (Road road : {Road::LockPageOpen, Road::OpenProject, Road::CommandLine}) {
