@@ -210,6 +210,7 @@ void ProjectFileHandlers::FileOpen1Accept() {
         const bool mark = StartsWithUtf8Mark(text);
         if (mark) text.erase(0, kUtf8Mark.size());
         memo->SetText(text);
+        form_.SetMessageLine("");  // the page holds the whole file: no word about a part of one stays
         RememberedFileName(page) = name;
         RememberedUtf8Mark(page) = mark;
         return;
