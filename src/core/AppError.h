@@ -30,6 +30,7 @@ inline constexpr const char* kNotValidBoolean = "'%s' is not a valid boolean val
 inline constexpr const char* kCannotOpenFile = "Cannot open file %s";
 inline constexpr const char* kCannotCreateFile = "Cannot create file %s";
 inline constexpr const char* kNotSingleByteText = "Cannot open file %s: it is not single-byte text";
+inline constexpr const char* kHoldsNoProjectLines = "Cannot open file %s: it holds no project lines";
 inline constexpr const char* kStreamReadError = "Stream read error";
 inline constexpr const char* kStreamWriteError = "Stream write error";
 

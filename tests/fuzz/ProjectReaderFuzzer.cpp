@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the project file readers. A file that reads without
-// error must survive a save and a second open unchanged.
+// error must survive a save and a second open unchanged, and the file that save
+// writes is taken over by the open.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "core/AppError.h"
 #include "workbench/model/project/ApplyAssignments.h"
+#include "workbench/model/project/OpenedProjectFile.h"
 #include "workbench/model/project/ProjectLines.h"
 #include "workbench/model/project/ProjectReader.h"
 #include "workbench/model/project/ProjectWriter.h"
@@ -44,5 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qv::WholeProject reopened;
     qv::ApplyAssignments(reopened, qv::ReadWholeProjectAssignments(first, "fuzz.qvp"));
     if (SavedText(reopened) != first) std::abort();
+    if (!qv::OpenWholeProjectFile(first, "fuzz.qvp").takenOver) std::abort();
     return 0;
 }

@@ -1,6 +1,8 @@
 // Start-up, activation and close of the main window.
 #include <windows.h>
 
+#include <utility>
+
 #include "core/Text.h"
 #include "controls/Interaction.h"
 #include "settings/DrivePlaceholder.h"
@@ -114,6 +116,7 @@ void TFormQuorvaneArtificer::LoadParameters() {
             ShowInformation("ERROR: Invalid filetype for QuorvaneArtificer. Filetype must be QVP");
         }
     }
+    startupWord_ = LabelMessage.Text();
 }
 
 void TFormQuorvaneArtificer::FormActivate() {
@@ -124,6 +127,9 @@ void TFormQuorvaneArtificer::FormActivate() {
         ShowWindow(frame_, SW_RESTORE);
     }
     if (startupPageFlag) ActionQuickStartExecute();
+    // Leaving the calling-program field clears the message line: what opening the
+    // command line's projects said ("File does not exist.") stays in view after start-up.
+    if (!startupWord_.empty()) SetMessageLine(std::exchange(startupWord_, std::string()));
 }
 
 bool TFormQuorvaneArtificer::FormClose() {

@@ -241,6 +241,9 @@ private:
     bool activatedOnce_ = false;
     bool centreOnShow_ = true;  // the design position: centred on the desktop
     bool minimisedAtStart_ = false;
+    // The message line's word that opening the command line's projects left: the first
+    // activation puts it back after its page changes, which clear the line.
+    std::string startupWord_;
     int closeResult_ = 0;
     bool closing_ = false;
     SIZE minimumSize_{kMinimumWidth, kMinimumHeight};  // grows with the laid-out pages

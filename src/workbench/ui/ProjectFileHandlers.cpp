@@ -6,6 +6,7 @@
 #include "controls/BusyCursor.h"
 #include "controls/Interaction.h"
 #include "resources/ResourceIds.h"
+#include "workbench/model/project/OpenedProjectFile.h"
 #include "workbench/model/project/ProjectLines.h"
 #include "workbench/model/project/ProjectReader.h"
 #include "workbench/model/project/ProjectWriter.h"
@@ -21,7 +22,8 @@ constexpr const char* kUnknownPageSave = "Unknown Page. Cannot perform Save oper
 constexpr const char* kUnknownPageNew = "Unknown Page. Cannot perform File New operation.";
 constexpr const char* kUnknownPageOpen = "Unknown Page. Cannot perform Open operation.";
 constexpr const char* kFileDoesNotExist = "File does not exist.";
-constexpr const char* kOpenedPartOfTheFile = "Only this page's part of the file was opened; Save asks for a file name.";
+constexpr const char* kOpenedPartOfTheFile =
+    "The file holds lines this page does not keep; Save asks for a file name.";
 
 constexpr const char* kProjectFilter = "Quorvane Project files (*.qvp)|*.qvp";
 constexpr const char* kBatchFilter = "Batch files (*.bat)|*.bat";
@@ -208,17 +210,19 @@ void ProjectFileHandlers::FileOpen1Accept() {
         const bool mark = StartsWithUtf8Mark(text);
         if (mark) text.erase(0, kUtf8Mark.size());
         memo->SetText(text);
+        form_.SetMessageLine("");  // the page holds the whole file: no word about a part of one stays
         RememberedFileName(page) = name;
         RememberedUtf8Mark(page) = mark;
         return;
     }
-    const ProjectFileRead read = ReadPageFile(FieldPage(page), text, name);
-    // A file that holds more than this page (a whole project, another page's file) is
-    // not taken over: a save of the page would write less than the file held over it.
+    const OpenedProjectFile opened = OpenPageFile(FieldPage(page), text, name);
+    // A file that the page's save would not write back whole (a whole project, another
+    // page's file, lines of other keys) is not taken over: Save asks for a name.
     std::string& remembered = RememberedFileName(page);
-    remembered = read.holdsOtherLines ? std::string() : name;
-    ApplyOpenedFile(form_, read.assignments, remembered);
-    if (read.holdsOtherLines) form_.SetMessageLine(kOpenedPartOfTheFile);
+    remembered = opened.takenOver ? name : std::string();
+    form_.SetMessageLine("");
+    ApplyOpenedFile(form_, opened.assignments, remembered);
+    if (!opened.takenOver) form_.SetMessageLine(kOpenedPartOfTheFile);
 }
 
 // --- Save and Save As ---

@@ -7,9 +7,11 @@
 // single-byte text or holds a choice that does not convert leaves the pages, the
 // project name and the remembered file names as they were. A step that fails while
 // the values are applied (an image copy) is reported and the rest is still applied,
-// so no later save writes back less than the file held. For the same reason a page
-// Open of a file that holds other pages' lines applies its own page's lines but does
-// not take over the file's name: the next Save asks for one.
+// so no later save writes back less than the file held. For the same reason an open
+// takes over the file's name only when the save that reuses it writes back every line
+// the file held (OpenedProjectFile.h); otherwise it applies what it read, the message
+// line says why, and the next save asks for a name. A file with no project line at all
+// is refused.
 //
 // Files are composed and parsed in memory. The hidden work memo MemoWork is filled
 // only where its text is used: when the page is composed for printing. Filling an

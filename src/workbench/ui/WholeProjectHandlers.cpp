@@ -2,6 +2,7 @@
 // Save Project As. A whole-project file holds the Lock, Tools and Quick Start fields
 // and the message log, lock batch file, sample code and notes as memo blocks.
 #include "controls/BusyCursor.h"
+#include "workbench/model/project/OpenedProjectFile.h"
 #include "workbench/model/project/ProjectLines.h"
 #include "workbench/model/project/ProjectReader.h"
 #include "workbench/model/project/ProjectWriter.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* kProjectFileName = "Artificer.qvp";
 constexpr const char* kProjectFilter = "Artificer files (*.qvp)|*.qvp";
+constexpr const char* kOpenedPartOfTheProject =
+    "The file holds lines a project does not keep; Save Project asks for a file name.";
 
 void PresetProjectDialog(SharedFileDialog& dialog, const std::string& projectFolder) {
     dialog.initialDir = projectFolder;
@@ -73,22 +76,22 @@ void ProjectFileHandlers::FileOpenAll1Accept() {
         return;
     }
     // Read and check the whole file first: a file that cannot be read, is not single-byte
-    // text or holds a choice that does not convert ends the open here with the current
-    // project untouched.
+    // text, holds no project line or holds a choice that does not convert ends the open
+    // here with the current project untouched.
     const std::string text = ReadFileText(name);
-    // The sample code's TC1 lines are not read back (the Tools page's code button makes
-    // the code again from the fields the file keeps), so the project's name is taken over
-    // even though the next save writes the project without them.
-    const std::vector<FieldAssignment> assignments = ReadWholeProjectAssignments(text, name);
+    // A file that Save Project would not write back whole (its sample code excepted) is
+    // not taken over: Save Project asks for a name.
+    const OpenedProjectFile opened = OpenWholeProjectFile(text, name);
 
     FileNewAll1Execute();
-    form_.projectName = name;
+    if (opened.takenOver) form_.projectName = name;
     ClearWithoutWordWrap(form_.MemoMessages);
     form_.MemoLockBatchFile.Clear();
     form_.MemoLockBatchFile.SetOwnFont(CourierFont(form_.MemoLockBatchFile.CurrentFont()));
     form_.MemoLockBatchFile.SetWordWrap(false);
     ClearWithoutWordWrap(form_.MemoNotes);
-    ApplyOpenedFile(form_, assignments, form_.projectName);
+    ApplyOpenedFile(form_, opened.assignments, form_.projectName);
+    if (!opened.takenOver) form_.SetMessageLine(kOpenedPartOfTheProject);
 }
 
 // --- Save Project and Save Project As ---

@@ -177,32 +177,6 @@ TEST(ProjectReader, FoldedAssignmentsEndWhereLineByLineEnds) {
 // Lines of another page or of a memo block that the keys do not take: applying the
 // file then holds less than the file. Empty lines and lines without a key of the
 // program hold nothing that any open reads.
-TEST(ProjectReader, TellsWhenAFileHoldsLinesOfOtherPagesOrMemoBlocks) {
-    struct Case {
-        std::span<const ProjectKey> keys;
-        std::string text;
-        bool other;
-    };
-    const Case cases[] = {
-        {LockPageKeys(), "L05a\r\nL320\r\n", false},
-        {LockPageKeys(), "L05a\r\n\r\nX99x\r\nl06y\r\nL0\r\nMM\r\n", false},
-        {LockPageKeys(), "L05a\r\nT061\r\n", true},
-        {LockPageKeys(), "\xEF\xBB\xBFMM1log\r\n", true},
-        {LockPageKeys(), "TC1", true},
-        {ToolsPageKeys(), "T061\r\nTC1code\r\n", false},
-        {ToolsPageKeys(), "T061\r\nQ03q\r\n", true},
-        {QuickStartPageKeys(), "Q03q\r\nQ04u\r\n", false},
-        {QuickStartPageKeys(), "Q03q\r\nLB1bat\r\n", true},
-        {QuickStartPageKeys(), "NT1\r\n", true},
-        {WholeProjectReadKeys(), "L05a\r\nT061\r\nMM1x\r\nLB1y\r\nNT1z\r\nQ04u\r\n", false},
-        {WholeProjectReadKeys(), "L05a\r\nTC1code\r\n", true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ReadProjectLines(c.text, c.keys, "p.qvp").holdsOtherLines, c.other) << c.text;
-        EXPECT_EQ(ReadProjectFile(c.text, c.keys, "p.qvp").holdsOtherLines, c.other) << c.text;
-    }
-}
-
 TEST(ProjectReader, ChoiceBeyondTheLastItemSelectsTheLastItem) {
     WholeProject project;
     ApplyAssignments(project, ReadPageAssignments(ProjectPage::Lock, "L187\r\nL209\r\nL262\r\n", "p.qvp"));

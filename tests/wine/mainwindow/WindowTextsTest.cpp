@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, TheMessageLineShowsALongWarningOnItsOneLineInEveryFontSiz
 
 TEST_F(MainWindowTest, TheCourierPagesAreMonospaced) {
     const std::string project = Folder() + "\\courier.qvp";
-    WriteWholeFile(project, "L01APP.EXE\r\n");
+    WriteWholeFile(project, "L05APP.EXE\r\n");
     Start();
     Form().openProjectFileName = project;
     Form().FileOpenAll1Accept();

@@ -116,5 +116,32 @@ TEST_F(CommandLineCloseTest, ASaveOnClosingThatFailsKeepsTheWindowOpenToSaveElse
     EXPECT_TRUE(ReadSetting("Options\\Windows", "WindowState"));
 }
 
+// What opening a project named on the command line says stays on the message line
+// after start-up, with the start-up page on or off; the project stays empty.
+TEST_F(CommandLineCloseTest, TheWordAboutACommandLineProjectIsInViewAfterStartUp) {
+    const std::string partial = Folder() + "\\partial.qvp";
+    WriteWholeFile(partial, "L05app.exe\r\nX99 a comment\r\n");
+    struct Case { std::string file; std::string word; std::string calling; };
+    const Case cases[] = {
+        {Folder() + "\\missing.qvp", "File does not exist.", ""},
+        {partial, "The file holds lines a project does not keep; Save Project asks for a file name.", "app.exe"},
+    };
+    for (bool startUpPage : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file + (startUpPage ? ", start-up page on" : ", start-up page off"));
+            DeleteSettings();
+            WriteSetting("Options", "Quick Start", startUpPage ? "1" : "0");
+            Start({c.file});
+            auto& f = Form();
+            EXPECT_EQ(f.ActivePage(), startUpPage ? qv::ui::Page::QuickStart : qv::ui::Page::Lock);
+            EXPECT_TRUE(IsWindowVisible(f.LabelMessage.Handle()));
+            EXPECT_EQ(f.LabelMessage.Text(), c.word);
+            EXPECT_EQ(f.EditLockCallingProgram.Text(), c.calling);
+            EXPECT_EQ(f.projectName, "");
+            EXPECT_TRUE(Boxes().Boxes().empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qvtest

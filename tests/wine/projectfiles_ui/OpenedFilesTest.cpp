@@ -245,6 +245,111 @@ TEST_F(OpenedFilesTest, AnErrorThatStopsTheApplyingGivesUpTheFilesName) {
     }
 }
 
+// Each open road of each file: a file that holds no project line is refused with
+// nothing changed; a file that the road's save would not write back line for line is
+// applied, its name is not taken over and the message line says why; a file that this
+// program saved is taken over, and the save writes back the same bytes without asking.
+TEST_F(OpenedFilesTest, AFileIsTakenOverOnlyWhenTheSaveWritesBackEveryLineOfIt) {
+    enum class Road { LockPageOpen, OpenProject, CommandLine };
+    enum class Outcome { Refused, Applied, TakenOver };
+    const std::string pageWord = "The file holds lines this page does not keep; Save asks for a file name.";
+    const std::string projectWord = "The file holds lines a project does not keep; Save Project asks for a file name.";
+
+    // The files, as the window itself writes them.
+    StartOnLockPage();
+    auto& f = Form();
+    const std::string fresh = JoinCrLf(Everything());
+    FillProject();
+    f.MemoToolsCode.Clear();  // Open Project does not read sample code back
+    const std::string scratch = Folder() + "\\scratch.qvp";
+    Boxes().AcceptFileDialog(scratch);
+    Run(IDM_FileSaveAll1);
+    const std::string savedProject = ReadWholeFile(scratch);
+    ShowPage(Page::Lock);
+    Boxes().AcceptFileDialog(scratch);
+    Run(IDM_FileSaveAs1);
+    const std::string savedLock = ReadWholeFile(scratch);
+    // The Messages page saves its log beside the projects, under the same filter.
+    f.MemoMessages.SetText("Generating the Lock Parameters\r\nTVQVL.EXE /Ax \r\nDone");
+    ShowPage(Page::Messages);
+    Boxes().AcceptFileDialog(scratch);
+    Run(IDM_FileSaveAs1);
+    const std::string messagesLog = ReadWholeFile(scratch);
+    ASSERT_EQ(messagesLog, "Generating the Lock Parameters\r\nTVQVL.EXE /Ax \r\nDone");
+    std::string binary;
+    for (int i = 0; i < 600; ++i) binary += static_cast<char>(1 + i % 255);
+
+    struct Case { const char* what; std::string onPage, asProject; Outcome outcome; };
+    const Case cases[] = {
+        {"a file this program saved", savedLock, savedProject, Outcome::TakenOver},
+        {"the Messages page's log", messagesLog, messagesLog, Outcome::Refused},
+        {"a binary file", binary, binary, Outcome::Refused},
+        {"no line of a project key", "l05app.exe\r\nL0\r\nX99\r\n", "l05app.exe\r\nL0\r\nX99\r\n", Outcome::Refused},
+        {"a Lock file with an X99 line", savedLock + "X99 a comment\r\n", savedLock + "X99 a comment\r\n",
+         Outcome::Applied},
+        {"a Lock file with a blank line", "\r\n" + savedLock, "\r\n" + savedLock, Outcome::Applied},
+        {"a key given twice", savedLock + "L05D:\\Other.exe\r\n", savedLock + "L05D:\\Other.exe\r\n", Outcome::Applied},
+    };
+    const std::string file = Folder() + "\\opened.qvp";
+    for (Road road : {Road::LockPageOpen, Road::OpenProject, Road::CommandLine}) {
+        const bool onPage = road == Road::LockPageOpen;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (onPage ? ", Lock page Open" : road == Road::OpenProject ? ", Open Project" : ", command line"));
+            const std::string content = onPage ? c.onPage : c.asProject;
+            WriteWholeFile(file, content);
+            std::string before = fresh;
+            Boxes().Clear();
+            if (c.outcome == Outcome::Refused) Boxes().AnswerBox(BoxAnswer::Ok);
+            if (road == Road::CommandLine) {
+                DeleteSettings();
+                StartOnLockPage({file});
+            } else {
+                PressKey('N', true);
+                FillProject();
+                Form().projectName = Folder() + "\\before.qvp";
+                for (std::string& name : Form().rememberedFileNames) name = Folder() + "\\before.qvp";
+                WriteWholeFile(Folder() + "\\before.qvp", "before");
+                before = JoinCrLf(Everything());
+                ShowPage(Page::Lock);
+                Form().SetMessageLine("an earlier word");
+                Boxes().AcceptFileDialog(file);
+                PressKey(onPage ? 'O' : VK_F11, true);
+            }
+            auto& w = Form();  // the command line starts a window of its own
+            const std::string& name = onPage ? w.rememberedFileNames[static_cast<std::size_t>(Page::Lock)] : w.projectName;
+            switch (c.outcome) {
+            case Outcome::Refused:
+                EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Quorvane Artificer|Cannot open file " + file +
+                                                                ": it holds no project lines."});
+                EXPECT_EQ(JoinCrLf(Everything()), before);
+                break;
+            case Outcome::Applied:
+                EXPECT_TRUE(Boxes().Boxes().empty());
+                EXPECT_EQ(w.EditLockTitle.Text(), "  Calc Pro  ");
+                EXPECT_EQ(name, "");
+                EXPECT_EQ(w.LabelMessage.Text(), onPage ? pageWord : projectWord);
+                // The save asks for a name; cancelled, the file stays whole.
+                Boxes().CancelFileDialog();
+                PressKey(onPage ? 'S' : 'P', true);
+                ASSERT_FALSE(Boxes().FileDialogs().empty());
+                EXPECT_TRUE(Boxes().FileDialogs().back().save);
+                break;
+            case Outcome::TakenOver:
+                EXPECT_TRUE(Boxes().Boxes().empty());
+                EXPECT_EQ(name, file);
+                EXPECT_EQ(w.LabelMessage.Text(), "");
+                WriteWholeFile(file, "");
+                const std::size_t dialogs = Boxes().FileDialogs().size();
+                PressKey(onPage ? 'S' : 'P', true);
+                EXPECT_EQ(Boxes().FileDialogs().size(), dialogs);  // no Save As asked
+                EXPECT_EQ(ReadWholeFile(file), content);
+                continue;
+            }
+            EXPECT_EQ(ReadWholeFile(file), content);
+        }
+    }
+}
+
 // A plain-text page gives back the bytes it opened, a UTF-8 byte-order mark included;
 // the memo shows the text after the mark. New forgets the mark.
 TEST_F(OpenedFilesTest, APlainTextPageSavesBackTheUtf8MarkItOpened) {
@@ -288,6 +393,40 @@ TEST_F(OpenedFilesTest, APlainTextPageSavesBackTheUtf8MarkItOpened) {
         Boxes().AcceptFileDialog(other);
         PressKey('S', true);
         EXPECT_EQ(ReadWholeFile(other), "new text");
+    }
+    EXPECT_TRUE(Boxes().Boxes().empty());
+}
+
+// New Project and Open Project forget every text page's UTF-8 mark: text typed after
+// them is saved as ANSI text, with no mark in front of it.
+TEST_F(OpenedFilesTest, NewProjectAndOpenProjectForgetTheUtf8MarksOfTheTextPages) {
+    StartOnLockPage();
+    const std::string marked = Folder() + "\\marked.txt", project = Folder() + "\\project.qvp";
+    const std::string saved = Folder() + "\\saved.txt";
+    WriteWholeFile(marked, "\xEF\xBB\xBFmarked text");
+    WriteWholeFile(project, "L05app.exe\r\nNT1note\r\n");
+    struct Case { Page page; int viewCommand; };
+    for (bool openProject : {false, true}) {
+        for (Case c : {Case{Page::Messages, IDM_ActionMessages}, Case{Page::LockBatchFile, IDM_ActionLockBatchFile},
+                       Case{Page::Notes, IDM_ActionPageNotes}}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.page)) + (openProject ? ", Open Project" : ", New Project"));
+            Run(c.viewCommand);
+            Boxes().AcceptFileDialog(marked);
+            PressKey('O', true);
+            if (openProject) {
+                Boxes().AcceptFileDialog(project);
+                PressKey(VK_F11, true);
+            } else {
+                PressKey('N', true);
+            }
+            Run(c.viewCommand);  // the page's memo takes the keys
+            for (char ch : std::string("typed")) SendMessageA(GetFocus(), WM_CHAR, static_cast<WPARAM>(ch), 1);
+            Boxes().AcceptFileDialog(saved);
+            PressKey('S', true);
+            const std::string bytes = ReadWholeFile(saved);
+            EXPECT_NE(bytes.find("typed"), std::string::npos) << bytes;
+            EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF")) << bytes;
+        }
     }
     EXPECT_TRUE(Boxes().Boxes().empty());
 }

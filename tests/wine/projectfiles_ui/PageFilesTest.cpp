@@ -210,7 +210,7 @@ TEST_F(ProjectFilesTest, APageOpenOfAWholeProjectLeavesTheFileToASaveAs) {
     Boxes().AcceptFileDialog(file);
     Run(IDM_FileSaveAll1);
     const std::string whole = ReadWholeFile(file);
-    const std::string kOpenedPart = "Only this page's part of the file was opened; Save asks for a file name.";
+    const std::string kOpenedPart = "The file holds lines this page does not keep; Save asks for a file name.";
     struct Case { Page page; const char* defaultName; std::function<std::string()> field; std::string value; };
     const Case cases[] = {
         {Page::Lock, "QuorvaneLock.qvp", [&] { return f.EditLockPrice.Text(); }, "19.95"},
@@ -250,18 +250,6 @@ TEST_F(ProjectFilesTest, APageOpenOfAWholeProjectLeavesTheFileToASaveAs) {
         WriteWholeFile(file, whole);
     }
     EXPECT_TRUE(Boxes().Boxes().empty());
-
-    // Empty lines and lines without a key of the program hold nothing that any open
-    // reads: a page file holding them is still taken over.
-    ShowPage(Page::QuickStart);
-    WriteWholeFile(file, "Q03q.exe\r\n\r\nX99 a comment\r\n");
-    f.SetMessageLine("");
-    Boxes().AcceptFileDialog(file);
-    PressKey('O', true);
-    EXPECT_EQ(f.LabelMessage.Text(), "");
-    EXPECT_EQ(Remembered(f, Page::QuickStart), file);
-    PressKey('S', true);
-    EXPECT_EQ(ReadWholeFile(file), "Q03q.exe\r\nQ04www.quick.com\r\n");
 
     // On a text page the keyed lines are shown as text, and the file is the page's.
     WriteWholeFile(file, "L05a.exe\r\nMM1log\r\n");

@@ -155,17 +155,19 @@ TEST_F(WholeProjectTest, OpenProjectOfAMissingFileSaysSoOnTheMessageLine) {
     EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
+// A page file opens as a project and is taken over (Save Project writes back each of its
+// lines); a file with other lines too is applied without being taken over; text without
+// a project line is refused (the table of open roads has the whole rule).
 TEST_F(WholeProjectTest, APageFileOrPlainTextOpensAsAProject) {
     StartOnLockPage();
     auto& f = Form();
     std::string file = Folder() + "\\odd.qvp";
-    struct Case { std::string content; std::string calling; std::string messages; };
+    struct Case { std::string content; std::string calling; std::string messages; std::string name; };
     // Any byte but a line break (and NUL, which is refused) is part of a value.
     const char binary[] = "\x01\x02\r\nMM1a\x7f" "b\r\nL05x\xffy\r\nmm1lower\r\nMM\r\nL0\r\nMM1c\r\n";
     const Case cases[] = {
-        {"L05lock.exe\r\nL06t\r\n", "lock.exe", ""},
-        {"just some\r\ntext\r\n", "", ""},
-        {std::string(binary, sizeof binary - 1), "x\xffy", "a\x7f" "b\r\nc\r\n"},
+        {"L05lock.exe\r\nL06t\r\n", "lock.exe", "", file},
+        {std::string(binary, sizeof binary - 1), "x\xffy", "a\x7f" "b\r\nc\r\n", ""},
     };
     for (const Case& c : cases) {
         FillProject();
@@ -174,10 +176,19 @@ TEST_F(WholeProjectTest, APageFileOrPlainTextOpensAsAProject) {
         EXPECT_EQ(f.EditLockCallingProgram.Text(), c.calling);
         EXPECT_EQ(f.MemoMessages.Text(), c.messages);
         EXPECT_EQ(f.EditQuickStartURL.Text(), "");
-        EXPECT_EQ(f.projectName, file);
+        EXPECT_EQ(f.projectName, c.name);
         EXPECT_EQ(ReadWholeFile(file), c.content);
     }
     EXPECT_TRUE(Boxes().Boxes().empty());
+
+    FillProject();
+    const auto before = Everything();
+    WriteWholeFile(file, "just some\r\ntext\r\n");
+    Boxes().AnswerBox(qv::ui::BoxAnswer::Ok);
+    OpenProject(file);
+    ASSERT_EQ(Boxes().Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().Boxes()[0].text, "Cannot open file " + file + ": it holds no project lines.");
+    EXPECT_EQ(Everything(), before);
 }
 
 TEST_F(WholeProjectTest, AFiftyMegabyteFileLoadsWhole) {

@@ -52,11 +52,7 @@ ProjectFileRead ReadProjectLines(std::string_view fileText, std::span<const Proj
     const std::string_view text = SingleByteText(fileText, fileName);
     ProjectFileRead read;
     ForEachLine(text, [&](std::string_view line) {
-        if (const ProjectKey* key = MatchingKey(line, keys)) {
-            read.assignments.push_back(Decode(*key, line.substr(kKeyLength)));
-            return;
-        }
-        if (MatchingKey(line, AllProjectKeys())) read.holdsOtherLines = true;
+        if (const ProjectKey* key = MatchingKey(line, keys)) read.assignments.push_back(Decode(*key, line.substr(kKeyLength)));
     });
     return read;
 }

@@ -41,9 +41,6 @@ struct FieldAssignment {
 // What a file gives to the keys it is read with.
 struct ProjectFileRead {
     std::vector<FieldAssignment> assignments;
-    // The file holds lines that the program writes (a key of a page or a memo block)
-    // which these keys do not take: the assignments hold less than the file.
-    bool holdsOtherLines = false;
 };
 
 // One assignment per keyed line that `keys` take, in file order, unfolded. `fileName`

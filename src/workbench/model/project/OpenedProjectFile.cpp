@@ -1,0 +1,87 @@
+#include "workbench/model/project/OpenedProjectFile.h"
+
+#include <unordered_map>
+
+#include "core/AppError.h"
+#include "core/Conversions.h"
+#include "workbench/model/project/ApplyAssignments.h"
+#include "workbench/model/project/ProjectLines.h"
+#include "workbench/model/project/ProjectWriter.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::size_t kKeyLength = 3;
+
+bool HasKey(std::string_view line, std::string_view key) {
+    return line.size() >= kKeyLength && line.substr(0, kKeyLength) == key;
+}
+
+bool IsProjectLine(std::string_view line) {
+    for (const ProjectKey& key : AllProjectKeys())
+        if (HasKey(line, key.key)) return true;
+    return false;
+}
+
+// Refuses a file none of whose lines has a project key.
+void RequireProjectLines(std::string_view fileText, const std::string& fileName) {
+    bool found = false;
+    ForEachLine(SingleByteText(fileText, fileName), [&](std::string_view line) { found = found || IsProjectLine(line); });
+    if (!found) throw AppError(FormatMessage1(kHoldsNoProjectLines, fileName));
+}
+
+// The values that the file's assignments give, on their own: the lines that a save
+// writes for the file's keys come from these.
+WholeProject Applied(const std::vector<FieldAssignment>& assignments) {
+    WholeProject project;
+    ApplyAssignments(project, assignments);
+    return project;
+}
+
+std::vector<std::string> SavedPageLines(ProjectPage page, const WholeProject& project) {
+    switch (page) {
+    case ProjectPage::Lock: return ComposeLockPageLines(project.lock);
+    case ProjectPage::Tools: return ComposeToolsPageLines(project.toolsLanguage, project.toolsCode);
+    case ProjectPage::QuickStart:
+        return ComposeQuickStartPageLines(project.quickStartCallingProgram, project.quickStartURL);
+    }
+    return {};
+}
+
+}  // namespace
+
+bool WritesBackEveryLine(std::string_view fileText, std::span<const std::string> savedLines,
+                         std::string_view exceptKey) {
+    std::unordered_map<std::string_view, std::size_t> unmatched;
+    for (const std::string& line : savedLines) ++unmatched[line];
+    bool all = true;
+    ForEachLine(fileText, [&](std::string_view line) {
+        if (!all || (!exceptKey.empty() && HasKey(line, exceptKey))) return;
+        const auto saved = unmatched.find(line);
+        if (saved == unmatched.end() || saved->second == 0) {
+            all = false;
+            return;
+        }
+        --saved->second;
+    });
+    return all;
+}
+
+OpenedProjectFile OpenPageFile(ProjectPage page, std::string_view fileText, const std::string& fileName) {
+    OpenedProjectFile opened{ReadPageFile(page, fileText, fileName).assignments, false};
+    RequireProjectLines(fileText, fileName);
+    const std::vector<std::string> saved = SavedPageLines(page, Applied(opened.assignments));
+    opened.takenOver = WritesBackEveryLine(SingleByteText(fileText, fileName), saved, {});
+    return opened;
+}
+
+OpenedProjectFile OpenWholeProjectFile(std::string_view fileText, const std::string& fileName) {
+    OpenedProjectFile opened{ReadWholeProjectAssignments(fileText, fileName), false};
+    RequireProjectLines(fileText, fileName);
+    const std::vector<std::string> saved = ComposeWholeProjectLines(Applied(opened.assignments));
+    opened.takenOver = WritesBackEveryLine(SingleByteText(fileText, fileName), saved, kToolsCodeKey);
+    return opened;
+}
+
+}  // namespace qv
