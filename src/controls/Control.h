@@ -20,6 +20,8 @@ class ControlHost;
 // A window's text (any length) and its class name.
 std::string WindowText(HWND window);
 std::string ClassOf(HWND window);
+// The text of a combo box's list item; empty for an index that names none.
+std::string ComboItemText(HWND combo, int index);
 
 class Control {
 public:

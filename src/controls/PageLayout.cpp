@@ -105,11 +105,8 @@ SIZE ComboRoom(HWND control) {
     const int count = static_cast<int>(SendMessageA(control, CB_GETCOUNT, 0, 0));
     LONG widest = 0;
     for (int i = 0; i < count; ++i) {
-        const int length = static_cast<int>(SendMessageA(control, CB_GETLBTEXTLEN, i, 0));
-        if (length <= 0) continue;
-        std::string item(static_cast<std::size_t>(length) + 1, '\0');
-        SendMessageA(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
-        item.resize(static_cast<std::size_t>(length));
+        const std::string item = ComboItemText(control, i);
+        if (item.empty()) continue;
         widest = std::max(widest, measure.Text(item, DT_NOPREFIX).cx);
     }
     if (widest == 0) return SIZE{0, 0};

@@ -1,9 +1,12 @@
 // The real modal boxes and common dialogs.
 #include <windows.h>
 #include <commdlg.h>
+#include <dlgs.h>
 
+#include <string>
 #include <vector>
 
+#include "controls/Control.h"
 #include "controls/Interaction.h"
 
 namespace qv::ui {
@@ -32,11 +35,61 @@ UINT_PTR CALLBACK FileDialogHook(HWND dialog, UINT message, WPARAM, LPARAM lPara
     return 0;
 }
 
-constexpr WORD kApplyButton = 0x402;  // psh3, the font dialog's Apply button
+constexpr WORD kApplyButton = psh3;  // the font dialog's Apply button
+
+int CALLBACK StopAtFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM face) {
+    return lstrcmpiA(font->lfFaceName, reinterpret_cast<const char*>(face)) == 0 ? 0 : 1;
+}
+
+// Whether the screen has a font family of this face: the faces the font dialog lists.
+bool ScreenHasFamily(HDC screen, const char* face) {
+    LOGFONTA every{};
+    every.lfCharSet = DEFAULT_CHARSET;
+    return EnumFontFamiliesExA(screen, &every, StopAtFamily, reinterpret_cast<LPARAM>(face), 0) == 0;
+}
+
+// The face the system draws a font with: for a face it lacks, the face it uses instead.
+std::string DrawnFace(HDC screen, const LOGFONTA& font) {
+    HFONT created = CreateFontIndirectA(&font);
+    HGDIOBJ previous = SelectObject(screen, created);
+    char face[LF_FACESIZE] = {};
+    GetTextFaceA(screen, LF_FACESIZE, face);
+    SelectObject(screen, previous);
+    DeleteObject(created);
+    return face;
+}
+
+// The font dialog selects the face it is given only when it lists that face; otherwise
+// it falls back to the first face of its list. A face that the system lacks (and draws
+// with another) is therefore given as the face it is drawn with, which the list holds.
+void GiveTheDrawnFace(HDC screen, LOGFONTA& font) {
+    if (ScreenHasFamily(screen, font.lfFaceName)) return;
+    const std::string drawn = DrawnFace(screen, font);
+    if (!drawn.empty()) lstrcpynA(font.lfFaceName, drawn.c_str(), LF_FACESIZE);
+}
+
+// Vertical faces ("@" and a face name) lay text sideways: a window never wants one. Where
+// the dialog lists them despite CF_NOVERTFONTS, they are taken out of its face box.
+void LeaveOutVerticalFaces(HWND dialog) {
+    HWND faces = GetDlgItem(dialog, cmb1);
+    const LRESULT selected = SendMessageA(faces, CB_GETCURSEL, 0, 0);
+    bool selectedGone = false;
+    for (int i = static_cast<int>(SendMessageA(faces, CB_GETCOUNT, 0, 0)) - 1; i >= 0; --i) {
+        if (ComboItemText(faces, i).starts_with('@')) {
+            selectedGone |= i == selected;
+            SendMessageA(faces, CB_DELETESTRING, static_cast<WPARAM>(i), 0);
+        }
+    }
+    if (selectedGone && SendMessageA(faces, CB_GETCOUNT, 0, 0) > 0) {
+        SendMessageA(faces, CB_SETCURSEL, 0, 0);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE), reinterpret_cast<LPARAM>(faces));
+    }
+}
 
 UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrA(dialog, GWLP_USERDATA, reinterpret_cast<const CHOOSEFONTA*>(lParam)->lCustData);
+        LeaveOutVerticalFaces(dialog);
     } else if (message == WM_COMMAND && LOWORD(wParam) == kApplyButton) {
         auto* request = reinterpret_cast<FontDialogRequest*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
         LOGFONTA font{};
@@ -102,7 +155,6 @@ public:
     bool RunFontDialog(HWND owner, FontDialogRequest& request) override {
         HDC screen = GetDC(nullptr);
         int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
         LOGFONTA font{};
         lstrcpynA(font.lfFaceName, request.font.name.c_str(), LF_FACESIZE);
         font.lfHeight = -MulDiv(request.font.size, dpi, 72);
@@ -111,11 +163,13 @@ public:
         font.lfUnderline = request.font.underline;
         font.lfStrikeOut = request.font.strikeout;
         font.lfCharSet = DEFAULT_CHARSET;
+        GiveTheDrawnFace(screen, font);
+        ReleaseDC(nullptr, screen);
         CHOOSEFONTA cf{};
         cf.lStructSize = sizeof cf;
         cf.hwndOwner = owner;
         cf.lpLogFont = &font;
-        cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE | CF_APPLY | CF_ENABLEHOOK;
+        cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE | CF_APPLY | CF_ENABLEHOOK | CF_NOVERTFONTS;
         cf.nSizeMin = request.minSize;
         cf.nSizeMax = request.maxSize;
         cf.lpfnHook = FontDialogHook;

@@ -27,7 +27,13 @@ bool TFormQuorvaneArtificer::RouteDialogKey(const MSG& message) {
     case WM_SYSCHAR: {
         if (!IsMnemonicCharacter(message.wParam)) return false;
         HWND target = FindMnemonicTarget(client_, static_cast<char>(message.wParam));
-        if (!target) return false;  // Alt+letter goes on to the menu
+        if (!target) {
+            // No control shows the letter: Alt+letter goes on to the menu, a letter alone to
+            // the focused control. Not through the dialog manager, whose own search would
+            // take the letter from a label that shows its "&" as typed (the message line).
+            DispatchMessageA(&message);
+            return true;
+        }
         PressMnemonic(target);
         return true;
     }

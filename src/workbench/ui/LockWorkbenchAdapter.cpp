@@ -28,11 +28,16 @@ bool PutTextOnClipboard(HWND owner, const std::string& text) {
 LockPage LockWorkbenchAdapter::ReadLockPage() { return LockPageFromForm(form_); }
 
 void LockWorkbenchAdapter::ShowDesignSelection(const LockPage& page) {
-    const std::pair<ComboBox*, int> selections[] = {{&form_.ComboBoxLockFormColor, page.formColorIndex},
-                                                    {&form_.ComboBoxLockFontName, page.fontNameIndex},
-                                                    {&form_.ComboBoxLockFontSize, page.fontSizeIndex}};
-    for (auto [combo, index] : selections)
-        if (combo->ItemIndex() != index) combo->SetItemIndex(index);
+    const struct {
+        ComboBox* combo;
+        int index;
+        const std::string& text;
+    } selections[] = {{&form_.ComboBoxLockFormColor, page.formColorIndex, page.formColor},
+                      {&form_.ComboBoxLockFontName, page.fontNameIndex, page.fontName},
+                      {&form_.ComboBoxLockFontSize, page.fontSizeIndex, page.fontSize}};
+    for (const auto& shown : selections)
+        if (shown.combo->ItemIndex() != shown.index || shown.combo->Text() != shown.text)
+            shown.combo->SetItemIndex(shown.index);
 }
 
 void LockWorkbenchAdapter::ShowGenerated(const std::string& commandLine) {

@@ -58,19 +58,10 @@ bool IsDesignComboBox(ProjectField field) {
            field == ProjectField::LockFontSize;
 }
 
-std::string ItemText(const ComboBox& combo, int index) {
-    const LRESULT length = SendMessageA(combo.Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length <= 0) return {};
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    SendMessageA(combo.Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 // The text read chooses the item of that exact text (case-sensitive), or none.
 void SetComboText(ComboBox& combo, const std::string& text) {
     for (int i = 0; i < combo.ItemCount(); ++i) {
-        if (ItemText(combo, i) == text) {
+        if (ComboItemText(combo.Handle(), i) == text) {
             combo.SetItemIndex(i);
             return;
         }

@@ -85,11 +85,11 @@ TEST_P(CommandLine, IsBuiltByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(kCommandLineCases),
                          [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
 
-TEST(SelectFirstDesignItems, SelectsTheFirstItemOfEveryComboWithoutSelection) {
+TEST(SelectDesignItems, SelectsTheFirstItemOfEveryComboWithoutSelection) {
     LockPage page;
     page.fontNameIndex = 3;
     page.fontName = "Impact";
-    EXPECT_TRUE(qv::SelectFirstDesignItems(page));
+    EXPECT_TRUE(qv::SelectDesignItems(page));
     EXPECT_EQ(page.formColorIndex, 0);
     EXPECT_EQ(page.formColor, "Button Face Gray");
     EXPECT_EQ(page.fontNameIndex, 3);
@@ -98,7 +98,7 @@ TEST(SelectFirstDesignItems, SelectsTheFirstItemOfEveryComboWithoutSelection) {
     EXPECT_EQ(page.fontSize, "8");
 }
 
-TEST(SelectFirstDesignItems, ChangesNothingWhenEveryComboHasASelection) {
+TEST(SelectDesignItems, ChangesNothingWhenEveryComboHasASelection) {
     LockPage page;
     page.formColorIndex = 1;
     page.formColor = "Money Green";
@@ -107,10 +107,54 @@ TEST(SelectFirstDesignItems, ChangesNothingWhenEveryComboHasASelection) {
     page.fontSizeIndex = 2;
     page.fontSize = "12";
     LockPage before = page;
-    EXPECT_FALSE(qv::SelectFirstDesignItems(page));
+    EXPECT_FALSE(qv::SelectDesignItems(page));
     EXPECT_EQ(page.formColor, before.formColor);
     EXPECT_EQ(page.fontName, before.fontName);
     EXPECT_EQ(page.fontSize, before.fontSize);
+}
+
+// A typed text selects the item it names in any letter case, as auto-complete would; a
+// text that names no item leaves a box without selection to take its first item.
+TEST(SelectDesignItems, ATypedTextSelectsTheItemItNamesInAnyCase) {
+    const struct {
+        const char* typed;
+        int selected;  // the box's selection before
+        int expectedIndex;
+        const char* expectedText;
+    } colors[] = {
+        {"Teal", -1, 2, "Teal"},
+        {"tEaL", -1, 2, "Teal"},
+        {"INVISIBLE", -1, 7, "Invisible"},
+        {"sky blue", 1, 3, "Sky Blue"},          // a selection that the typed text replaced
+        {"Mauve", -1, 0, "Button Face Gray"},    // names no item
+        {"Tea", -1, 0, "Button Face Gray"},      // a beginning is not a name
+        {" Teal", -1, 0, "Button Face Gray"},    // nor a name with a blank before it
+        {"Teal ", -1, 0, "Button Face Gray"},
+        {"", -1, 0, "Button Face Gray"},
+    };
+    for (const auto& row : colors) {
+        SCOPED_TRACE(std::string("\"") + row.typed + "\"");
+        LockPage page;
+        page.formColor = row.typed;
+        page.formColorIndex = row.selected;
+        qv::SelectDesignItems(page);
+        EXPECT_EQ(page.formColorIndex, row.expectedIndex);
+        EXPECT_EQ(page.formColor, row.expectedText);
+    }
+    // Every box: the font name and size too, and the "/F" digits follow.
+    LockPage page;
+    page.formColor = "teal";
+    page.fontName = "VERDANA";
+    page.fontSize = "12";
+    EXPECT_TRUE(qv::SelectDesignItems(page));
+    EXPECT_EQ(page.fontName, "Verdana");
+    EXPECT_EQ(page.fontSizeIndex, 2);
+    EXPECT_FALSE(qv::SelectDesignItems(page));
+    LockPage typed;
+    typed.formColor = "tEaL";
+    typed.fontName = "georgia";
+    typed.fontSize = "14";
+    EXPECT_EQ(qv::BuildLockCommandLine(typed), "TVQVL.EXE /F260000 ");
 }
 
 TEST(DesignLists, HoldTheItemsInTheirOrder) {

@@ -14,7 +14,6 @@
 #include <thread>
 
 #include "FakeTvqvlRecord.h"
-#include "core/Text.h"
 #include "resources/ResourceIds.h"
 #include "settings/FormOptionsDirectoryDialog.h"
 #include "support/FakeStarts.h"
@@ -75,6 +74,53 @@ private:
     DWORD threadId_ = 0;
     std::thread thread_;
 };
+
+// The letter that a caption drawn with prefixes shows underlined, upper-cased: the one
+// after the first single "&" ("&&" shows one plain "&"); 0 when there is none.
+char UnderlinedLetter(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(toupper(static_cast<unsigned char>(caption[i + 1])));
+    }
+    return 0;
+}
+
+// The letter that a control shows underlined, read from what the user sees rather than
+// from the program's key handling: the system underlines the character after a single
+// "&" in the captions of buttons (push buttons, check boxes, radio buttons, group boxes)
+// and of text labels, unless a label says SS_NOPREFIX. Fields, lists and other controls
+// show their text as it is. 0 when the control shows none.
+char ShownMnemonic(HWND control) {
+    const std::string cls = ClassOf(control);
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    bool underlines = false;
+    if (lstrcmpiA(cls.c_str(), "Button") == 0) {
+        underlines = (style & BS_TYPEMASK) != BS_OWNERDRAW;
+    } else if (lstrcmpiA(cls.c_str(), "Static") == 0) {
+        const LONG kind = style & SS_TYPEMASK;
+        const bool text = kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT || kind == SS_SIMPLE ||
+                          kind == SS_LEFTNOWORDWRAP;
+        underlines = text && !(style & SS_NOPREFIX);
+    }
+    return underlines ? UnderlinedLetter(WindowText(control)) : 0;
+}
+
+BOOL CALLBACK AddShownMnemonic(HWND child, LPARAM letters) {
+    if (IsWindowVisible(child))
+        if (char m = ShownMnemonic(child)) *reinterpret_cast<std::string*>(letters) += m;
+    return TRUE;
+}
+
+// The letters that the window's visible controls show underlined.
+std::string ShownMnemonics(HWND window) {
+    std::string letters;
+    EnumChildWindows(window, AddShownMnemonic, reinterpret_cast<LPARAM>(&letters));
+    return letters;
+}
 
 class KeyboardFocusTest : public MainWindowTest {
 public:
@@ -170,12 +216,8 @@ protected:
 
     static bool PageHasMnemonic(TFormQuorvaneArtificer& f, char letter) {
         HWND page = f.PageControl1.Page(f.PageControl1.ActivePageIndex());
-        for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            char text[256] = {};
-            GetWindowTextA(child, text, sizeof text);
-            const char* amp = strchr(text, '&');
-            if (amp && toupper(static_cast<unsigned char>(amp[1])) == letter) return true;
-        }
+        for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (ShownMnemonic(child) == letter) return true;
         return false;
     }
 
@@ -195,17 +237,6 @@ public:
         SendKey(key, true, false);
     }
 };
-
-// The mnemonic that a control shows; 0 for fields, which show their text as typed.
-char MnemonicOf(HWND control) {
-    char text[256] = {};
-    GetWindowTextA(control, text, sizeof text);
-    char cls[32] = {};
-    GetClassNameA(control, cls, sizeof cls);
-    if (lstrcmpiA(cls, "Edit") == 0 || lstrcmpiA(cls, "ComboBox") == 0) return 0;
-    if (lstrcmpiA(cls, "Static") == 0 && (GetWindowLongA(control, GWL_STYLE) & SS_NOPREFIX)) return 0;
-    return qv::MnemonicOf(text);
-}
 
 struct Road {
     const char* name;
@@ -455,16 +486,66 @@ TEST_F(KeyboardFocusTest, TheTableHoldsEveryMnemonicThatAPageSharesWithTheBottom
     auto& f = Form();
     std::string bottom;
     for (Control* button : {static_cast<Control*>(&f.ButtonOK), static_cast<Control*>(&f.ButtonCancel)})
-        bottom += MnemonicOf(button->Handle());
+        bottom += ShownMnemonic(button->Handle());
     for (int index = 0; index < 6; ++index) {
         for (HWND c = GetWindow(f.PageControl1.Page(index), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-            const char m = MnemonicOf(c);
+            const char m = ShownMnemonic(c);
             if (!m || bottom.find(m) == std::string::npos) continue;
             bool listed = false;
             for (const SharedMnemonic& row : kSharedMnemonics) listed |= static_cast<int>(row.shown) == index && row.letter == m;
             EXPECT_TRUE(listed) << "page " << index << " shares '" << m << "' with the bottom panel";
         }
     }
+}
+
+// An Alt+letter, or a letter alone on a button, presses a control only when a visible
+// control shows that letter underlined. Texts that hold an "&" but show it as typed
+// (fields, and the message line, which shows file names as they are) give no mnemonic:
+// the key leaves the focus where it was, and a menu of that letter opens as usual.
+TEST_F(KeyboardFocusTest, ALetterThatNoControlShowsUnderlinedPressesNoControl) {
+    StartFresh();
+    auto& f = Form();
+    f.EditLockTitle.SetText("&Help R&D");
+    f.EditToolsFileName.SetText("C:\\&Net\\B&W.exe");
+    f.EditQuickStartCallingProgram.SetText("&Options.exe");
+    std::string menus;
+    HMENU bar = GetMenu(f.Handle());
+    for (int item = 0; item < GetMenuItemCount(bar); ++item) {
+        char caption[64] = {};
+        GetMenuStringA(bar, static_cast<UINT>(item), caption, sizeof caption, MF_BYPOSITION);
+        menus += UnderlinedLetter(caption);
+    }
+    ASSERT_EQ(menus, "FEVONH");
+    const char* pages[] = {"Lock", "Messages", "Lock Batch FIle", "Tools", "Quick Start", "Notes"};
+    for (int index = 0; index < 6; ++index) {
+        ClickTab(index);
+        f.SetMessageLine("Saved G&H\\M&N\\R&D\\U&V\\&W&Z.qvp");
+        const std::string shown = ShownMnemonics(f.Handle());
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            if (shown.find(letter) != std::string::npos) continue;
+            SCOPED_TRACE(std::string(pages[index]) + ": Alt+" + letter);
+            HWND before = GetFocus();
+            ASSERT_NE(before, nullptr);
+            const HMENU opened = AltOpens(static_cast<UINT>(letter));
+            const bool hasMenu = menus.find(letter) != std::string::npos;
+            EXPECT_EQ(opened != nullptr, hasMenu);
+            EXPECT_EQ(GetFocus(), before) << "a control that shows no &" << letter << " took the key: the focus "
+                                          << "went from \"" << WindowText(before) << "\" to \""
+                                          << WindowText(GetFocus()) << "\"";
+            ASSERT_FALSE(f.Closed());
+        }
+        // The letter alone while a button holds the focus.
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            if (shown.find(letter) != std::string::npos) continue;
+            SCOPED_TRACE(std::string(pages[index]) + ": " + letter + " on a button");
+            FocusOn(f.ButtonCancel);
+            Type(static_cast<UINT>(letter));
+            EXPECT_TRUE(f.ButtonCancel.Focused()) << "a control that shows no &" << letter << " took the key: the "
+                                                  << "focus went to \"" << WindowText(GetFocus()) << "\"";
+            ASSERT_FALSE(f.Closed());
+        }
+    }
+    EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
 TEST_F(KeyboardFocusTest, ALetterTypedIntoAFieldStaysTextAndAltTakesTheControlsOrTheMenu) {

@@ -122,6 +122,73 @@ TEST_F(LockGenerationTest, BothButtonsGenerateTheCommandLineTheLogAndTheBatchFil
     }
 }
 
+// A text typed into a design combo box selects the item it names, in any letter case, as
+// auto-complete would; a text that names no item leaves the box to take its first item.
+TEST_F(LockGenerationTest, ATextTypedIntoADesignComboBoxSelectsTheItemItNames) {
+    using qv::ui::ComboBox;
+    using qv::ui::TFormQuorvaneArtificer;
+    enum class Road { OKClicked, Enter, AllClicked };
+    const struct {
+        ComboBox& (*box)(TFormQuorvaneArtificer&);
+        int selectedBefore;  // chosen from the list before typing; -1: none
+        const char* typed;
+        Road road;
+        const char* design;  // the "/F" switch written, "" for none
+        const char* shown;   // the box's text afterwards
+    } rows[] = {
+        {[](TFormQuorvaneArtificer& f) -> ComboBox& { return f.ComboBoxLockFormColor; }, -1, "Teal", Road::OKClicked,
+         "/F200000 ", "Teal"},
+        {[](TFormQuorvaneArtificer& f) -> ComboBox& { return f.ComboBoxLockFormColor; }, -1, "tEaL", Road::Enter,
+         "/F200000 ", "Teal"},
+        {[](TFormQuorvaneArtificer& f) -> ComboBox& { return f.ComboBoxLockFormColor; }, 3, "white", Road::AllClicked,
+         "/F400000 ", "White"},
+        {[](TFormQuorvaneArtificer& f) -> ComboBox& { return f.ComboBoxLockFormColor; }, -1, "Mauve", Road::OKClicked,
+         "", "Button Face Gray"},
+        {[](TFormQuorvaneArtificer& f) -> ComboBox& { return f.ComboBoxLockFontName; }, -1, "GEORGIA", Road::Enter,
+         "/F060000 ", "Georgia"},
+        {[](TFormQuorvaneArtificer& f) -> ComboBox& { return f.ComboBoxLockFontName; }, -1, "Comic Sans", Road::Enter,
+         "", "MS Sans Serif"},
+        {[](TFormQuorvaneArtificer& f) -> ComboBox& { return f.ComboBoxLockFontSize; }, -1, "12", Road::OKClicked,
+         "/F002000 ", "12"},
+        {[](TFormQuorvaneArtificer& f) -> ComboBox& { return f.ComboBoxLockFontSize; }, -1, "14", Road::AllClicked, "",
+         "8"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        DeleteSettings();
+        StartOnLockPage();
+        auto& f = Form();
+        f.EditLockCallingProgram.SetText("APP.EXE");
+        ComboBox& box = row.box(f);
+        if (row.selectedBefore >= 0) box.SetItemIndex(row.selectedBefore);
+        FocusOn(box);
+        // The user types over the box's text, key by key, through the program's own loop.
+        HWND edit = box.Parts().back();
+        ASSERT_NE(edit, box.Handle());
+        SendMessageA(edit, EM_SETSEL, 0, -1);
+        for (char c : std::string(row.typed)) {
+            MSG message{};
+            message.hwnd = edit;
+            message.message = WM_CHAR;
+            message.wParam = static_cast<unsigned char>(c);
+            message.lParam = 1;
+            if (!f.PreTranslate(message)) DispatchMessageA(&message);
+        }
+        PumpMessages();
+        ASSERT_EQ(box.Text(), row.typed);
+
+        switch (row.road) {
+        case Road::OKClicked: Press(Button::LockPageOK); break;
+        case Road::AllClicked: Press(Button::All); break;
+        case Road::Enter: PressKey(VK_RETURN); break;
+        }
+
+        EXPECT_EQ(f.EditGeneratedLockParameters.Text(), std::string("TVQVL.EXE ") + row.design + "/PAPP.EXE ");
+        EXPECT_EQ(box.Text(), row.shown);
+        EXPECT_EQ(box.ItemIndex() >= 0 ? qv::ui::ComboItemText(box.Handle(), box.ItemIndex()) : "", row.shown);
+    }
+}
+
 TEST_F(LockGenerationTest, ASecondGenerationReplacesTheBatchFileAndExtendsTheLog) {
     StartOnLockPage();
     auto& f = Form();

@@ -2,7 +2,10 @@
 // dialog remembers the last choice from one opening to the next.
 #include "support/MainWindowFixture.h"
 
+#include <dlgs.h>
+
 #include "resources/ResourceIds.h"
+#include "support/RealDialogs.h"
 
 namespace qvtest {
 namespace {
@@ -103,6 +106,46 @@ TEST_F(MainWindowTest, EachApplyCountsAndTheLastAppliedFontOpensTheNextDialogAft
     Form().RunCommand(IDM_ActionFont);
     ASSERT_EQ(Boxes().FontDialogs().size(), 2u);
     ExpectFont(Boxes().FontDialogs()[1].font, Font("Courier New", 9, false, false, true));
+}
+
+// The face that a control's font is drawn with: for a face the system lacks, the one it
+// uses instead.
+std::string DrawnFace(HWND control) {
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    char face[LF_FACESIZE] = {};
+    GetTextFaceA(dc, sizeof face, face);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return face;
+}
+
+// The real font dialog opens on the face the window is drawn with, selected in its face
+// box, never on the first face of its list (under Wine a vertical "@" face), and lists no
+// vertical face.
+TEST_F(MainWindowTest, TheRealFontDialogOpensOnTheWindowsOwnFace) {
+    Start();
+    std::string selected, shown;
+    std::vector<std::string> faces;
+    {
+        RealDialogs dialogs(Boxes(), IDCANCEL, [&](HWND dialog) {
+            HWND box = GetDlgItem(dialog, cmb1);
+            selected = qv::ui::ComboItemText(box, static_cast<int>(SendMessageA(box, CB_GETCURSEL, 0, 0)));
+            shown = WindowText(box);
+            for (int i = 0, count = static_cast<int>(SendMessageA(box, CB_GETCOUNT, 0, 0)); i < count; ++i)
+                faces.push_back(qv::ui::ComboItemText(box, i));
+        });
+        Form().RunCommand(IDM_ActionFont);
+        ASSERT_EQ(dialogs.Closed().size(), 1u);
+    }
+    const std::string windowFace = DrawnFace(Form().EditLockCallingProgram.Handle());
+    ASSERT_FALSE(windowFace.empty());
+    EXPECT_EQ(selected, windowFace);
+    EXPECT_EQ(shown, windowFace);
+    for (const std::string& face : faces) EXPECT_NE(face.front(), '@') << face;
+    // Cancel changed nothing.
+    EXPECT_EQ(Form().windowFont.name, "MS Sans Serif");
+    EXPECT_FALSE(ReadSetting("Options\\Fonts", "FontName"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 
 int g_button = IDCANCEL;
 std::vector<std::string> g_closed;
+std::function<void(HWND)> g_look;
 
 BOOL CALLBACK CloseIfDialog(HWND window, LPARAM) {
     char cls[32] = {};
@@ -19,6 +20,7 @@ BOOL CALLBACK CloseIfDialog(HWND window, LPARAM) {
     char caption[256] = {};
     GetWindowTextA(window, caption, sizeof caption);
     g_closed.emplace_back(caption);
+    if (g_look) g_look(window);
     PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(g_button), 0);
     return TRUE;
 }
@@ -29,8 +31,10 @@ void CALLBACK CloseDialogsOfThisThread(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
-RealDialogs::RealDialogs(ScriptedInteraction& scripted, int button) : scripted_(scripted) {
+RealDialogs::RealDialogs(ScriptedInteraction& scripted, int button, std::function<void(HWND)> look)
+    : scripted_(scripted) {
     g_button = button;
+    g_look = std::move(look);
     g_closed.clear();
     qv::ui::InstallInteraction(nullptr);
     ExpectDialogsOfThisThread(true);
@@ -39,6 +43,7 @@ RealDialogs::RealDialogs(ScriptedInteraction& scripted, int button) : scripted_(
 
 RealDialogs::~RealDialogs() {
     KillTimer(nullptr, timer_);
+    g_look = nullptr;
     ExpectDialogsOfThisThread(false);
     qv::ui::InstallInteraction(&scripted_);
 }

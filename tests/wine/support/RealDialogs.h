@@ -4,6 +4,7 @@
 // buttons, as a user would. The scripted interaction is back when it goes.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ namespace qvtest {
 
 class RealDialogs {
 public:
-    // `button`: the command each dialog is closed with (IDOK, IDCANCEL, ...).
-    RealDialogs(ScriptedInteraction& scripted, int button);
+    // `button`: the command each dialog is closed with (IDOK, IDCANCEL, ...); `look`, when
+    // given, sees each dialog as it shows, before it is closed.
+    RealDialogs(ScriptedInteraction& scripted, int button, std::function<void(HWND dialog)> look = {});
     ~RealDialogs();
     RealDialogs(const RealDialogs&) = delete;
     RealDialogs& operator=(const RealDialogs&) = delete;

@@ -8,11 +8,16 @@ namespace qv {
 
 namespace {
 
-template <typename List>
-bool SelectFirstItem(std::string& text, int& index, const List& items) {
-    if (index != -1) return false;
-    index = 0;
-    text = std::string(items.front());
+bool SelectDesignItem(std::string& text, int& index, std::span<const std::string_view> items) {
+    int chosen = ItemNamedBy(items, text);
+    if (chosen == -1) {
+        if (index != -1) return false;  // a selected box keeps its item
+        chosen = 0;
+    }
+    const std::string chosenText(items[static_cast<std::size_t>(chosen)]);
+    if (chosen == index && text == chosenText) return false;
+    index = chosen;
+    text = chosenText;
     return true;
 }
 
@@ -27,16 +32,22 @@ std::string BlanksAsUnderscores(const std::string& text) { return ReplaceAll(tex
 
 }  // namespace
 
-bool SelectFirstDesignItems(LockPage& page) {
-    bool changed = SelectFirstItem(page.formColor, page.formColorIndex, kLockFormColors);
-    changed |= SelectFirstItem(page.fontName, page.fontNameIndex, kLockFontNames);
-    changed |= SelectFirstItem(page.fontSize, page.fontSizeIndex, kLockFontSizes);
+int ItemNamedBy(std::span<const std::string_view> items, std::string_view text) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (EqualsIgnoreCase(items[i], text)) return static_cast<int>(i);
+    return -1;
+}
+
+bool SelectDesignItems(LockPage& page) {
+    bool changed = SelectDesignItem(page.formColor, page.formColorIndex, kLockFormColors);
+    changed |= SelectDesignItem(page.fontName, page.fontNameIndex, kLockFontNames);
+    changed |= SelectDesignItem(page.fontSize, page.fontSizeIndex, kLockFontSizes);
     return changed;
 }
 
 std::string BuildLockCommandLine(const LockPage& shown) {
     LockPage page = shown;
-    SelectFirstDesignItems(page);
+    SelectDesignItems(page);
     std::string line = "TVQVL.EXE ";
 
     const int design[] = {page.formColorIndex, page.fontNameIndex, page.fontSizeIndex,

@@ -17,20 +17,28 @@
 //   /T  title, blanks as "_"            - not empty
 // Values are copied as they are otherwise: no trimming, quoting or escaping. "Empty"
 // means no character at all; a text of blanks is written.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "workbench/model/LockPage.h"
 
 namespace qv {
 
-// Selects the first item of each design combo box that has no selected item (index -1):
-// its index becomes 0 and its text the first item of its list. Returns whether anything
-// changed; the window then shows the new selection.
-bool SelectFirstDesignItems(LockPage& page);
+// The index of the item that a combo box's text names, in any letter case, as the form
+// library's auto-complete picks it; -1 when it names none. A name is the whole text:
+// blanks around it make another text.
+int ItemNamedBy(std::span<const std::string_view> items, std::string_view text);
 
-// The runtime command line, always ending with a blank. A design combo box without a
-// selection counts as its first item, as SelectFirstDesignItems would make it.
+// Makes each design combo box's selection what its text says. A text that names an item
+// (ItemNamedBy) selects that item, and the text becomes the item's own; otherwise a box
+// with no selected item (index -1) takes its first item, and a selected box keeps its
+// item. Returns whether anything changed; the window then shows the new selection.
+bool SelectDesignItems(LockPage& page);
+
+// The runtime command line, always ending with a blank. The design digits are those of
+// the items that SelectDesignItems would select.
 std::string BuildLockCommandLine(const LockPage& page);
 
 // The message-log lines that follow a generation: the clipboard line, the length line

@@ -24,7 +24,7 @@ void WarnUnlessQuickStart(LockWorkbench& workbench, LockField field, const std::
 // Builds and shows the runtime command line; returns it.
 std::string GenerateLockParameters(LockWorkbench& workbench, LockPage& page) {
     workbench.SetStatus(kGeneratingStatus);
-    if (SelectFirstDesignItems(page)) workbench.ShowDesignSelection(page);
+    if (SelectDesignItems(page)) workbench.ShowDesignSelection(page);
     std::string commandLine = BuildLockCommandLine(page);
     workbench.ShowGenerated(commandLine);
     workbench.PutOnClipboard(commandLine);

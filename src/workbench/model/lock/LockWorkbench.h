@@ -30,8 +30,8 @@ public:
     // The current values of the Lock page's controls.
     virtual LockPage ReadLockPage() = 0;
     // Shows the selected items of the three design combo boxes (formColorIndex,
-    // fontNameIndex, fontSizeIndex of the page); called after the first items were
-    // selected for combo boxes that had none.
+    // fontNameIndex, fontSizeIndex of the page); called after SelectDesignItems changed
+    // what a combo box's text or selection said.
     virtual void ShowDesignSelection(const LockPage& page) = 0;
     // Sets EditGeneratedLockParameters to the runtime command line.
     virtual void ShowGenerated(const std::string& commandLine) = 0;
