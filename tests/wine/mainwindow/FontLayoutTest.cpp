@@ -2,6 +2,7 @@
 // the stored font at start-up or applied through the font dialog, and every control lies
 // inside its page or panel.
 #include "support/MainWindowFixture.h"
+#include "support/LayoutChecks.h"
 
 #include <functional>
 #include <string>
@@ -15,21 +16,7 @@ namespace {
 // The mark beside a check box or radio caption.
 constexpr int kMark = 13;
 
-struct Font {
-    int points;
-    bool bold = false, italic = false;
-};
-
-// The window's font for the next start.
-void StoreFont(const Font& font) {
-    WriteSetting("Options\\Fonts", "FontSize", std::to_string(font.points));
-    WriteSetting("Options\\Fonts", "FontStyleBold", font.bold ? "-1" : "0");
-    WriteSetting("Options\\Fonts", "FontStyleItalic", font.italic ? "-1" : "0");
-}
-
-std::string Describe(const Font& font) {
-    return std::to_string(font.points) + (font.bold ? " bold" : "") + (font.italic ? " italic" : "");
-}
+using Font = StoredFont;
 
 // One control's text measured in the control's own font.
 class InFont {
@@ -131,25 +118,6 @@ void ExpectEveryControlWhole(HWND parent) {
         EXPECT_LE(place.bottom, area.cy) << name;
         ExpectWholeText(child);
     }
-}
-
-// The screen rectangle of a window's client area, or of the window itself.
-RECT ScreenRect(HWND window, bool client) {
-    RECT rect;
-    if (!client) {
-        GetWindowRect(window, &rect);
-        return rect;
-    }
-    GetClientRect(window, &rect);
-    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-void ExpectInSight(HWND control, HWND view) {
-    const RECT place = ScreenRect(control, false), sight = ScreenRect(view, true);
-    EXPECT_TRUE(place.left >= sight.left && place.top >= sight.top && place.right <= sight.right &&
-                place.bottom <= sight.bottom)
-        << ClassOf(control) << " \"" << WindowText(control) << "\" " << GetDlgCtrlID(control);
 }
 
 class FontLayoutTest : public MainWindowTest {
