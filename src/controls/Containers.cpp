@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/FieldSurroundings.h"
+#include "controls/GroupBoxCaption.h"
 #include "core/ScrollIntoSight.h"
 
 namespace qv::ui {
@@ -69,6 +70,7 @@ void PageControl::AddPage(const std::string& caption, HWND page) {
     item.pszText = text.data();
     SendMessageA(hwnd_, TCM_INSERTITEMA, pages_.size(), reinterpret_cast<LPARAM>(&item));
     layouts_.emplace_back(page);
+    DrawGroupCaptionsWhole(page);
     SetParent(page, view_);
     pages_.push_back(page);
     LayoutPages();

@@ -3,7 +3,9 @@
 // start, and where a control stands on the screen against the view that shows it.
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace qvtest {
 
@@ -22,5 +24,12 @@ RECT ScreenRect(HWND window, bool client);
 std::string NameOf(HWND control);
 // The control lies wholly inside the client area of `view`.
 void ExpectInSight(HWND control, HWND view);
+
+// The pixels of a window's client area as the screen shows them, or as `paint` draws them.
+std::vector<COLORREF> Pixels(HWND window, const std::function<void(HDC, RECT)>& paint = {});
+// The pixels of a one-line label's client area with `text` drawn as the message line draws
+// it (its font, maroon, left, no prefix), with `format` added: DT_END_ELLIPSIS, or 0 for a
+// text cut at the edge.
+std::vector<COLORREF> LinePixels(HWND label, const std::string& text, UINT format);
 
 }  // namespace qvtest
