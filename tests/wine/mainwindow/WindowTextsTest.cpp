@@ -50,8 +50,10 @@ TEST_F(MainWindowTest, EveryLabelHoldsItsWholeTextInTheSmallestAndLargestFont) {
     Start();
     for (int points : {8, 12}) {
         SCOPED_TRACE(points);
-        Boxes().ScriptFontDialog({}, true, qv::ui::FontChoice{"MS Sans Serif", points});
+        // Applied: OK alone leaves the window's font as it was.
+        Boxes().ScriptFontDialog({qv::ui::FontChoice{"MS Sans Serif", points}}, true);
         Form().RunCommand(IDM_ActionFont);
+        ASSERT_EQ(Form().windowFont.size, points);
         int measured = 0;
         for (qv::ui::Control* control : Form().AllControls()) {
             if (!dynamic_cast<qv::ui::Label*>(control) || control->Text().empty()) continue;
@@ -76,8 +78,10 @@ TEST_F(MainWindowTest, TheMessageLineShowsALongWarningOnItsOneLineInEveryFontSiz
     HWND line = Form().LabelMessage.Handle();
     for (int points : {8, 12}) {
         SCOPED_TRACE(points);
-        Boxes().ScriptFontDialog({}, true, qv::ui::FontChoice{"MS Sans Serif", points});
+        // Applied: OK alone leaves the window's font as it was.
+        Boxes().ScriptFontDialog({qv::ui::FontChoice{"MS Sans Serif", points}}, true);
         Form().RunCommand(IDM_ActionFont);
+        ASSERT_EQ(Form().windowFont.size, points);
         Form().SetMessageLine(longest);
         RedrawWindow(line, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         PumpMessages();
