@@ -2,7 +2,7 @@
 // Group boxes that show their caption whole. The system draws a group box's caption clipped
 // to the caption's advance width, which cuts the ink an italic letter leans past it (the
 // bowl of a slanted "b": "Web" reads "Wet"). These draw the frame as the system does and
-// the caption in a rectangle widened by its ink's overhang.
+// the caption in a rectangle widened by its ink's overhang, at the left as on every page.
 #include <windows.h>
 
 namespace qv::ui {

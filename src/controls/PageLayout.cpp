@@ -58,7 +58,9 @@ SIZE StaticRoom(HWND control, LONG style, int wrapWidth) {
     const bool wraps = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
     const std::string text = WindowText(control);
     SIZE room = measure.Text(text, format, wraps ? wrapWidth : 0);
-    room.cx += measure.Overhang(text);
+    // A label sized from its text keeps the ink its last letter leans past the advance; the
+    // lines of a label of several lines wrap at its design width.
+    if (!wraps || wrapWidth == 0) room.cx += measure.Overhang(text);
     return room;
 }
 
