@@ -4,12 +4,24 @@
 
 #include <algorithm>
 
+#include "controls/FieldSurroundings.h"
+#include "controls/GroupBoxCaption.h"
+#include "core/ScrollIntoSight.h"
+
 namespace qv::ui {
 
 namespace {
 
 constexpr const char* kViewClass = "QvPageView";
 constexpr int kScrollLine = 16;
+
+// A window's place in the coordinates of the page it lies on.
+RECT PlaceOnPage(HWND window, HWND page) {
+    RECT place;
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
 
 }  // namespace
 
@@ -58,6 +70,7 @@ void PageControl::AddPage(const std::string& caption, HWND page) {
     item.pszText = text.data();
     SendMessageA(hwnd_, TCM_INSERTITEMA, pages_.size(), reinterpret_cast<LPARAM>(&item));
     layouts_.emplace_back(page);
+    DrawGroupCaptionsWhole(page);
     SetParent(page, view_);
     pages_.push_back(page);
     LayoutPages();
@@ -174,17 +187,33 @@ void PageControl::ScrollBy(int bar, int code) {
 
 void PageControl::ScrollIntoView(HWND control) {
     const int index = ActivePageIndex();
-    if (index < 0 || index >= PageCount() || !IsChild(pages_[static_cast<std::size_t>(index)], control)) return;
-    RECT view, place;
+    if (index < 0 || index >= PageCount()) return;
+    HWND page = pages_[static_cast<std::size_t>(index)];
+    if (!IsChild(page, control)) return;
+    // The page's own control that the focused part belongs to (a combo box's edit).
+    while (GetParent(control) != page) control = GetParent(control);
+    // Most wanted first: the group the control lies in, with the control's label; the
+    // control with its label; the control alone.
+    const RECT field = PlaceOnPage(control, page);
+    RECT labelled = field;
+    if (HWND label = LabelOf(control)) {
+        const RECT place = PlaceOnPage(label, page);
+        UnionRect(&labelled, &labelled, &place);
+    }
+    RECT grouped = labelled;
+    if (HWND group = GroupOf(control)) {
+        const RECT place = PlaceOnPage(group, page);
+        UnionRect(&grouped, &grouped, &place);
+    }
+    RECT view;
     GetClientRect(view_, &view);
-    GetWindowRect(control, &place);
-    MapWindowPoints(nullptr, view_, reinterpret_cast<POINT*>(&place), 2);
     const POINT before = scroll_;
-    // The control's near edge in sight; its far edge too where the view is wide enough.
-    if (place.left < 0) scroll_.x += place.left;
-    else if (place.right > view.right) scroll_.x += std::min(place.right - view.right, place.left);
-    if (place.top < 0) scroll_.y += place.top;
-    else if (place.bottom > view.bottom) scroll_.y += std::min(place.bottom - view.bottom, place.top);
+    scroll_.x = ScrollToShow(scroll_.x, view.right,
+                             {Span{grouped.left, grouped.right}, Span{labelled.left, labelled.right},
+                              Span{field.left, field.right}});
+    scroll_.y = ScrollToShow(scroll_.y, view.bottom,
+                             {Span{grouped.top, grouped.bottom}, Span{labelled.top, labelled.bottom},
+                              Span{field.top, field.bottom}});
     if (scroll_.x == before.x && scroll_.y == before.y) return;
     UpdateScrollBars();
     PlacePages();

@@ -28,7 +28,8 @@ public:
     void ArrangePages(const std::function<HFONT(int)>& fontOf);
     // The size the page control takes to show its largest laid-out page whole.
     SIZE WholeSize() const;
-    // Scrolls the view so that the control, on the page shown, is in sight.
+    // Scrolls the view so that the control, on the page shown, is in sight with its label,
+    // and with the group box it lies in where the view holds the group whole.
     void ScrollIntoView(HWND control);
     // Called by the host on TCN_SELCHANGE: shows the picked page and runs OnChange.
     void SelectionChanged();

@@ -7,18 +7,15 @@
 #include <string>
 
 #include "controls/Control.h"
+#include "controls/GroupBoxCaption.h"
+#include "controls/TextInk.h"
 
 namespace qv::ui {
 
 namespace {
 
-// The check mark or radio dot beside a caption, at the screen's resolution.
-int MarkSize() {
-    HDC screen = GetDC(nullptr);
-    const int size = MulDiv(12, GetDeviceCaps(screen, LOGPIXELSX), 96) + 1;
-    ReleaseDC(nullptr, screen);
-    return size;
-}
+// The check box or radio button beside a caption, as the system sizes it.
+SIZE MarkSize() { return SIZE{GetSystemMetrics(SM_CXMENUCHECK), GetSystemMetrics(SM_CYMENUCHECK)}; }
 
 // Measures texts in one control's font.
 class Measure {
@@ -42,6 +39,8 @@ public:
         DrawTextA(dc_, text.empty() ? " " : text.c_str(), -1, &rect, format);
         return SIZE{rect.right, std::max<LONG>(rect.bottom, metrics_.tmHeight)};
     }
+    // How far the text's ink reaches past its advance (an italic's last letter).
+    int Overhang(const std::string& text) const { return InkOverhang(dc_, text); }
 
 private:
     HWND control_;
@@ -57,7 +56,12 @@ SIZE StaticRoom(HWND control, LONG style, int wrapWidth) {
     Measure measure(control);
     const UINT format = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
     const bool wraps = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
-    return measure.Text(WindowText(control), format, wraps ? wrapWidth : 0);
+    const std::string text = WindowText(control);
+    SIZE room = measure.Text(text, format, wraps ? wrapWidth : 0);
+    // A label sized from its text keeps the ink its last letter leans past the advance; the
+    // lines of a label of several lines wrap at its design width.
+    if (!wraps || wrapWidth == 0) room.cx += measure.Overhang(text);
+    return room;
 }
 
 SIZE ButtonRoom(HWND control, LONG style) {
@@ -76,12 +80,13 @@ SIZE ButtonRoom(HWND control, LONG style) {
     case BS_AUTO3STATE:
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON: {
-        const int mark = MarkSize();
-        return SIZE{mark + average + caption.cx + 4, std::max<LONG>(mark, caption.cy) + 2};
+        const SIZE mark = MarkSize();
+        return SIZE{mark.cx + average + caption.cx + measure.Overhang(text) + 4,
+                    std::max<LONG>(mark.cy, caption.cy) + 2};
     }
     case BS_GROUPBOX:
         // The caption sits inside the frame's corners; its height is the frame's top.
-        return SIZE{text.empty() ? 0 : caption.cx + 2 * average + 16, 0};
+        return SIZE{text.empty() ? 0 : GroupCaptionWidth(control) + 2 * average + 16, 0};
     default:
         return SIZE{0, 0};
     }

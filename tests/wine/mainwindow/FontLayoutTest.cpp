@@ -2,7 +2,9 @@
 // the stored font at start-up or applied through the font dialog, and every control lies
 // inside its page or panel.
 #include "support/MainWindowFixture.h"
+#include "support/LayoutChecks.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,24 +14,7 @@
 namespace qvtest {
 namespace {
 
-// The mark beside a check box or radio caption.
-constexpr int kMark = 13;
-
-struct Font {
-    int points;
-    bool bold = false, italic = false;
-};
-
-// The window's font for the next start.
-void StoreFont(const Font& font) {
-    WriteSetting("Options\\Fonts", "FontSize", std::to_string(font.points));
-    WriteSetting("Options\\Fonts", "FontStyleBold", font.bold ? "-1" : "0");
-    WriteSetting("Options\\Fonts", "FontStyleItalic", font.italic ? "-1" : "0");
-}
-
-std::string Describe(const Font& font) {
-    return std::to_string(font.points) + (font.bold ? " bold" : "") + (font.italic ? " italic" : "");
-}
+using Font = StoredFont;
 
 // One control's text measured in the control's own font.
 class InFont {
@@ -83,9 +68,13 @@ void ExpectWholeText(HWND control) {
             needed = SIZE{caption.cx + 16, caption.cy};
             break;
         case BS_AUTOCHECKBOX:
-        case BS_AUTORADIOBUTTON:
-            needed = SIZE{kMark + font.Metrics().tmAveCharWidth / 2 + caption.cx + 2, std::max<LONG>(kMark, caption.cy)};
+        case BS_AUTORADIOBUTTON: {
+            // The box or dot beside the caption, as the system gives its size.
+            const SIZE mark{GetSystemMetrics(SM_CXMENUCHECK), GetSystemMetrics(SM_CYMENUCHECK)};
+            needed = SIZE{mark.cx + font.Metrics().tmAveCharWidth / 2 + caption.cx + 2,
+                          std::max<LONG>(mark.cy, caption.cy)};
             break;
+        }
         default:
             needed = SIZE{caption.cx + 8, caption.cy + 4};
             break;
@@ -131,25 +120,6 @@ void ExpectEveryControlWhole(HWND parent) {
         EXPECT_LE(place.bottom, area.cy) << name;
         ExpectWholeText(child);
     }
-}
-
-// The screen rectangle of a window's client area, or of the window itself.
-RECT ScreenRect(HWND window, bool client) {
-    RECT rect;
-    if (!client) {
-        GetWindowRect(window, &rect);
-        return rect;
-    }
-    GetClientRect(window, &rect);
-    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-void ExpectInSight(HWND control, HWND view) {
-    const RECT place = ScreenRect(control, false), sight = ScreenRect(view, true);
-    EXPECT_TRUE(place.left >= sight.left && place.top >= sight.top && place.right <= sight.right &&
-                place.bottom <= sight.bottom)
-        << ClassOf(control) << " \"" << WindowText(control) << "\" " << GetDlgCtrlID(control);
 }
 
 class FontLayoutTest : public MainWindowTest {
@@ -301,27 +271,100 @@ TEST_F(FontLayoutTest, EveryCaptionAndLabelIsWholeAfterEachApplyOfTheFontDialog)
 namespace qvtest {
 namespace {
 
-// The pixels of a window's client area as the screen shows them, or as `paint` draws them.
-std::vector<COLORREF> Pixels(HWND window, const std::function<void(HDC, RECT)>& paint = {}) {
-    RECT client;
-    GetClientRect(window, &client);
-    HDC source = GetDC(window);
-    HDC memory = CreateCompatibleDC(source);
-    HBITMAP bitmap = CreateCompatibleBitmap(source, client.right, client.bottom);
+// The columns of a painting that hold ink (dark pixels), in its top `rows` rows.
+struct Ink {
+    int first = -1, last = -1;
+    int Width() const { return first < 0 ? 0 : last - first + 1; }
+};
+
+Ink InkOf(SIZE size, int rows, const std::function<void(HDC)>& paint) {
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    if (paint) {
-        paint(memory, client);
-    } else {
-        BitBlt(memory, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
-    }
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+    RECT all{0, 0, size.cx, size.cy};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    paint(memory);
+    GdiFlush();
+    Ink ink;
+    const auto* pixels = static_cast<const BYTE*>(bits);
+    for (int y = 0; y < std::min<int>(rows, size.cy); ++y)
+        for (int x = 0; x < size.cx; ++x) {
+            const BYTE* pixel = pixels + 4 * (static_cast<std::size_t>(y) * size.cx + x);
+            if (pixel[0] + pixel[1] + pixel[2] >= 300) continue;
+            ink.first = ink.first < 0 ? x : std::min(ink.first, x);
+            ink.last = std::max(ink.last, x);
+        }
     SelectObject(memory, previous);
     DeleteObject(bitmap);
     DeleteDC(memory);
-    ReleaseDC(window, source);
-    return pixels;
+    ReleaseDC(nullptr, screen);
+    return ink;
+}
+
+// A group box's caption or a one-line label shows all the ink of its text: its ink on the
+// screen is as wide as the ink of the same text drawn in the same font, unclipped at its end.
+void ExpectWholeInk(HWND control) {
+    const std::string type = ClassOf(control), text = WindowText(control);
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    const bool group = type == "Button" && (style & BS_TYPEMASK) == BS_GROUPBOX;
+    const LONG kind = style & SS_TYPEMASK;
+    const bool label = type == "Static" && (kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT ||
+                                            kind == SS_LEFTNOWORDWRAP || kind == SS_SIMPLE);
+    if ((!group && !label) || text.empty() || !IsWindowEnabled(control)) return;
+    RECT client;
+    GetClientRect(control, &client);
+    auto font = reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
+    TEXTMETRICA metrics{};
+    UINT format = DT_NOCLIP | DT_EXPANDTABS | DT_SINGLELINE;
+    if (label && (style & SS_NOPREFIX)) format |= DT_NOPREFIX;
+    const Ink whole = InkOf(SIZE{client.right + 64, client.bottom + 16}, client.bottom + 16, [&](HDC dc) {
+        SelectObject(dc, font);
+        GetTextMetricsA(dc, &metrics);
+        SetBkMode(dc, TRANSPARENT);
+        // Cut at the left as the control cuts it (a descender leaning left of the first
+        // letter), free at the right.
+        IntersectClipRect(dc, 16, 0, client.right + 64, client.bottom + 16);
+        RECT place{16, 4, 16 + client.right, 4 + client.bottom};
+        DrawTextA(dc, text.c_str(), -1, &place, format);
+    });
+    // A label of several lines is not sized from its text: its lines wrap at its width.
+    if (label && client.bottom >= 2 * metrics.tmHeight) return;
+    const int rows = group ? metrics.tmHeight : client.bottom;
+    HDC source = GetDC(control);
+    const Ink shown = InkOf(SIZE{client.right, client.bottom}, rows, [&](HDC dc) {
+        BitBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+    });
+    ReleaseDC(control, source);
+    EXPECT_GT(whole.Width(), 0) << NameOf(control);
+    // A neighbour's ink in the caption's rows may widen what is shown, never narrow it.
+    EXPECT_GE(shown.Width(), whole.Width()) << NameOf(control);
+}
+
+// An italic letter leans past its advance: a caption or label clipped at its advance width
+// loses that ink ("Web" reads "Wet" when the bowl of its "b" is cut).
+TEST_F(FontLayoutTest, EveryGroupCaptionAndLabelShowsAllItsInkInItalic) {
+    for (const Font& font : {Font{10, false, true}, Font{12, true, true}}) {
+        SCOPED_TRACE(Describe(font));
+        StoreFont(font);
+        Start();
+        for (int command : {IDM_ActionPageLock, IDM_ActionMessages, IDM_ActionTools, IDM_ActionQuickStart}) {
+            SCOPED_TRACE(command);
+            Form().RunCommand(command);
+            HWND page = Form().PageControl1.Page(Form().PageControl1.ActivePageIndex());
+            RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            PumpMessages();
+            for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                if (!IsWindowVisible(child)) continue;
+                ExpectInSight(child, GetParent(page));
+                ExpectWholeInk(child);
+            }
+        }
+        CloseWindow();
+    }
 }
 
 TEST_F(FontLayoutTest, AMessageLineLongerThanTheWindowEndsWithAnEllipsis) {
@@ -333,17 +376,8 @@ TEST_F(FontLayoutTest, AMessageLineLongerThanTheWindowEndsWithAnEllipsis) {
     Form().SetMessageLine(longest);
     RedrawWindow(line, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     PumpMessages();
-    auto drawn = [&](UINT format) {
-        return Pixels(line, [&](HDC dc, RECT client) {
-            FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-            HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(line, WM_GETFONT, 0, 0)));
-            SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, qv::ui::kMaroon);
-            DrawTextA(dc, longest.c_str(), -1, &client, DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX | DT_SINGLELINE | format);
-            SelectObject(dc, previous);
-        });
-    };
-    const std::vector<COLORREF> shown = Pixels(line), ellipsis = drawn(DT_END_ELLIPSIS), cut = drawn(0);
+    const std::vector<COLORREF> shown = Pixels(line), ellipsis = LinePixels(line, longest, DT_END_ELLIPSIS),
+                                cut = LinePixels(line, longest, 0);
     ASSERT_NE(ellipsis, cut);  // the text is longer than the line
     EXPECT_TRUE(shown == ellipsis) << (shown == cut ? "the line ends in a cut word" : "the line shows neither");
 }

@@ -1,5 +1,6 @@
 // The window's texts are shown whole: every label holds its text in its own font, the
 // message line keeps to its one line, and the "Courier" pages are monospaced.
+#include "support/LayoutChecks.h"
 #include "support/MainWindowFixture.h"
 
 #include "resources/ResourceIds.h"
@@ -49,8 +50,10 @@ TEST_F(MainWindowTest, EveryLabelHoldsItsWholeTextInTheSmallestAndLargestFont) {
     Start();
     for (int points : {8, 12}) {
         SCOPED_TRACE(points);
-        Boxes().ScriptFontDialog({}, true, qv::ui::FontChoice{"MS Sans Serif", points});
+        // Applied: OK alone leaves the window's font as it was.
+        Boxes().ScriptFontDialog({qv::ui::FontChoice{"MS Sans Serif", points}}, true);
         Form().RunCommand(IDM_ActionFont);
+        ASSERT_EQ(Form().windowFont.size, points);
         int measured = 0;
         for (qv::ui::Control* control : Form().AllControls()) {
             if (!dynamic_cast<qv::ui::Label*>(control) || control->Text().empty()) continue;
@@ -65,19 +68,38 @@ TEST_F(MainWindowTest, EveryLabelHoldsItsWholeTextInTheSmallestAndLargestFont) {
     }
 }
 
+// The message line holds a whole line of its font at each size, and a warning longer than
+// the line (measured in that font) ends with an ellipsis instead of a cut word.
 TEST_F(MainWindowTest, TheMessageLineShowsALongWarningOnItsOneLineInEveryFontSize) {
-    const char* longest =
-        "WARNING: Splash Screen will not display very long. You should set display between 1000 and 8000.";
+    const std::string longest =
+        "WARNING: Registration URL is missing. Customers cannot buy your software without a Registration URL. For "
+        "Quick Start demonstration purposes, this is a required field. It is not a required field on the Lock page.";
     Start();
+    HWND line = Form().LabelMessage.Handle();
     for (int points : {8, 12}) {
         SCOPED_TRACE(points);
-        Boxes().ScriptFontDialog({}, true, qv::ui::FontChoice{"MS Sans Serif", points});
+        // Applied: OK alone leaves the window's font as it was.
+        Boxes().ScriptFontDialog({qv::ui::FontChoice{"MS Sans Serif", points}}, true);
         Form().RunCommand(IDM_ActionFont);
+        ASSERT_EQ(Form().windowFont.size, points);
         Form().SetMessageLine(longest);
-        TextFit fit = MeasureStatic(Form().LabelMessage.Handle());
-        EXPECT_TRUE(fit.singleLine);
-        EXPECT_LE(fit.needed.cy, fit.client.cy);
-        EXPECT_TRUE(IsWindowVisible(Form().LabelMessage.Handle()));
+        RedrawWindow(line, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        PumpMessages();
+        RECT client;
+        GetClientRect(line, &client);
+        HDC dc = GetDC(line);
+        HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(line, WM_GETFONT, 0, 0)));
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        SIZE text{};
+        GetTextExtentPoint32A(dc, longest.c_str(), static_cast<int>(longest.size()), &text);
+        SelectObject(dc, previous);
+        ReleaseDC(line, dc);
+        EXPECT_TRUE(IsWindowVisible(line));
+        EXPECT_GE(client.bottom, metrics.tmHeight);
+        ASSERT_GT(text.cx, client.right);
+        EXPECT_TRUE(Pixels(line) == LinePixels(line, longest, DT_END_ELLIPSIS))
+            << (Pixels(line) == LinePixels(line, longest, 0) ? "the line ends in a cut word" : "the line shows neither");
     }
 }
 

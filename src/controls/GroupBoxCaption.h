@@ -1,0 +1,16 @@
+#pragma once
+// Group boxes that show their caption whole. The system draws a group box's caption clipped
+// to the caption's advance width, which cuts the ink an italic letter leans past it (the
+// bowl of a slanted "b": "Web" reads "Wet"). These draw the frame as the system does and
+// the caption in a rectangle widened by its ink's overhang, at the left as on every page.
+#include <windows.h>
+
+namespace qv::ui {
+
+// Every group box among the children of `parent` draws its caption whole from now on.
+void DrawGroupCaptionsWhole(HWND parent);
+
+// The width a group box's caption takes in its own font, with the ink's overhang.
+int GroupCaptionWidth(HWND box);
+
+}  // namespace qv::ui
