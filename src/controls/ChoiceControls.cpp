@@ -59,15 +59,30 @@ std::vector<HWND> RadioGroup::Parts() const {
 }
 
 void RadioGroup::Show(int index) {
-    for (int i = 0; i < ItemCount(); ++i)
-        SendMessageA(items_[i], BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
+    // An item already in the wanted state is left alone: each change is a restyle and a
+    // repaint of the button.
+    for (int i = 0; i < ItemCount(); ++i) {
+        const WPARAM check = i == index ? BST_CHECKED : BST_UNCHECKED;
+        if (static_cast<WPARAM>(SendMessageA(items_[i], BM_GETCHECK, 0, 0)) != check) SetItemCheck(items_[i], check);
+    }
     // Only the selected item (or the first when none is) is a tab stop.
     int tabItem = index >= 0 ? index : 0;
     for (int i = 0; i < ItemCount(); ++i) {
-        LONG style = GetWindowLongA(items_[i], GWL_STYLE);
-        style = i == tabItem ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
-        SetWindowLongA(items_[i], GWL_STYLE, style);
+        const LONG style = GetWindowLongA(items_[i], GWL_STYLE);
+        const LONG wanted = i == tabItem ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
+        if (wanted != style) SetWindowLongA(items_[i], GWL_STYLE, wanted);
     }
+}
+
+void RadioGroup::SetItemCheck(HWND item, WPARAM check) {
+    // An automatic item checked by message also walks its dialog group to clear the other
+    // items, looking at the page's windows one by one. The group clears its items itself,
+    // so the mark is set while the item is a plain radio item.
+    const auto buttonStyle = static_cast<WPARAM>(GetWindowLongA(item, GWL_STYLE) & 0xFFFF);
+    const bool automatic = check == BST_CHECKED && (buttonStyle & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+    if (automatic) SendMessageA(item, BM_SETSTYLE, (buttonStyle & ~WPARAM{BS_TYPEMASK}) | BS_RADIOBUTTON, FALSE);
+    SendMessageA(item, BM_SETCHECK, check, 0);
+    if (automatic) SendMessageA(item, BM_SETSTYLE, buttonStyle, FALSE);
 }
 
 void RadioGroup::SetItemIndex(int index) {

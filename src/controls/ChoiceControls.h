@@ -50,6 +50,7 @@ public:
 
 private:
     void Show(int index);
+    static void SetItemCheck(HWND item, WPARAM check);
     std::vector<HWND> items_;
     int index_ = -1;
 };

@@ -73,7 +73,6 @@ void PageControl::AddPage(const std::string& caption, HWND page) {
     DrawGroupCaptionsWhole(page);
     SetParent(page, view_);
     pages_.push_back(page);
-    LayoutPages();
 }
 
 int PageControl::ActivePageIndex() const { return static_cast<int>(SendMessageA(hwnd_, TCM_GETCURSEL, 0, 0)); }
@@ -224,8 +223,14 @@ void PageControl::PlacePages() {
     GetClientRect(view_, &view);
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         const SIZE content = layouts_[i].Size();
-        SetWindowPos(pages_[i], nullptr, -scroll_.x, -scroll_.y, std::max(view.right, content.cx),
-                     std::max(view.bottom, content.cy), SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT place{-scroll_.x, -scroll_.y, -scroll_.x + std::max(view.right, content.cx),
+                         -scroll_.y + std::max(view.bottom, content.cy)};
+        // A page already in its place is not moved again (each move is a round trip).
+        RECT now{};
+        if (GetWindowRect(pages_[i], &now)) MapWindowPoints(nullptr, view_, reinterpret_cast<POINT*>(&now), 2);
+        if (EqualRect(&now, &place)) continue;
+        SetWindowPos(pages_[i], nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

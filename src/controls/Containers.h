@@ -15,7 +15,8 @@ namespace qv::ui {
 class PageControl : public Control {
 public:
     void Attach(ControlHost& host, HWND parent, int id) override;
-    // Adds a page just created from its template (its design layout is recorded).
+    // Adds a page just created from its template (its design layout is recorded). Once
+    // the pages are added, LayoutPages places them.
     void AddPage(const std::string& caption, HWND page);
     int PageCount() const { return static_cast<int>(pages_.size()); }
     HWND Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }

@@ -121,7 +121,10 @@ void Control::ApplyWindowFont(const FontSpec& font) {
 }
 
 void Control::ApplyFont(HFONT font) {
-    for (HWND part : Parts()) SendMessageA(part, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // A part out of sight (a page not shown, a window still being built) is painted in its
+    // new font when it comes into sight: it is not redrawn now.
+    for (HWND part : Parts())
+        SendMessageA(part, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(part) ? TRUE : FALSE);
 }
 
 }  // namespace qv::ui

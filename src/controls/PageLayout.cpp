@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "controls/Control.h"
 #include "controls/GroupBoxCaption.h"
@@ -20,14 +22,24 @@ SIZE MarkSize() { return SIZE{GetSystemMetrics(SM_CXMENUCHECK), GetSystemMetrics
 // Measures texts in one control's font.
 class Measure {
 public:
-    explicit Measure(HWND control) : control_(control), dc_(GetDC(control)) {
+    // The device context texts are measured in: one memory context of the screen's kind,
+    // kept for the program's life. A window's own context measures the same, but taking
+    // and giving it back costs a round trip to the window system each time, and a layout
+    // measures every control of every page.
+    static HDC Context() {
+        struct Owned {
+            HDC dc = CreateCompatibleDC(nullptr);
+            ~Owned() { DeleteDC(dc); }
+        };
+        static Owned context;
+        return context.dc;
+    }
+
+    explicit Measure(HWND control) : dc_(Context()) {
         previous_ = SelectObject(dc_, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
         GetTextMetricsA(dc_, &metrics_);
     }
-    ~Measure() {
-        SelectObject(dc_, previous_);
-        ReleaseDC(control_, dc_);
-    }
+    ~Measure() { SelectObject(dc_, previous_); }
     Measure(const Measure&) = delete;
     Measure& operator=(const Measure&) = delete;
 
@@ -43,7 +55,6 @@ public:
     int Overhang(const std::string& text) const { return InkOverhang(dc_, text); }
 
 private:
-    HWND control_;
     HDC dc_;
     HGDIOBJ previous_;
     TEXTMETRICA metrics_{};
@@ -140,7 +151,7 @@ SIZE TextRoom(HWND control) {
 }
 
 SIZE DialogBaseUnits(HFONT font) {
-    HDC screen = GetDC(nullptr);
+    HDC screen = Measure::Context();
     HGDIOBJ previous = SelectObject(screen, font);
     TEXTMETRICA metrics{};
     GetTextMetricsA(screen, &metrics);
@@ -148,7 +159,6 @@ SIZE DialogBaseUnits(HFONT font) {
     SIZE letters{};
     GetTextExtentPoint32A(screen, kLetters, 52, &letters);
     SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
     return SIZE{(letters.cx / 26 + 1) / 2, metrics.tmHeight};
 }
 
@@ -190,14 +200,21 @@ SIZE PageLayout::Arrange(HFONT font) {
         fy = Grow(fy, StaticRoom(item.window, GetWindowLongA(item.window, GWL_STYLE), width).cy,
                   item.design.bottom - item.design.top);
     }
-    HDWP moves = BeginDeferWindowPos(static_cast<int>(items_.size()));
+    // Only the controls whose place changes are moved (at the design font, none is).
+    std::vector<std::pair<HWND, RECT>> changed;
     for (const Item& item : items_) {
         const LONG left = Scale(item.design.left, fx), top = Scale(item.design.top, fy);
-        const LONG width = Scale(item.design.right - item.design.left, fx);
-        const LONG height = Scale(item.design.bottom - item.design.top, fy);
+        const RECT place{left, top, left + Scale(item.design.right - item.design.left, fx),
+                         top + Scale(item.design.bottom - item.design.top, fy)};
+        RECT now{};
+        if (GetWindowRect(item.window, &now)) MapWindowPoints(nullptr, page_, reinterpret_cast<POINT*>(&now), 2);
+        if (!EqualRect(&now, &place)) changed.emplace_back(item.window, place);
+    }
+    HDWP moves = changed.empty() ? nullptr : BeginDeferWindowPos(static_cast<int>(changed.size()));
+    for (const auto& [window, place] : changed) {
         if (moves)
-            moves = DeferWindowPos(moves, item.window, nullptr, left, top, width, height,
-                                   SWP_NOZORDER | SWP_NOACTIVATE);
+            moves = DeferWindowPos(moves, window, nullptr, place.left, place.top, place.right - place.left,
+                                   place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (moves) EndDeferWindowPos(moves);
     size_ = SIZE{Scale(designSize_.cx, fx), Scale(designSize_.cy, fy)};

@@ -7,10 +7,17 @@
 namespace qv::ui {
 
 void TFormQuorvaneArtificer::AttachTo(Control& control, int id) {
+    // The controls come template by template: the one that held the last control is
+    // looked in first (each look lists a template's windows).
     std::vector<HWND> parents{client_};
     parents.insert(parents.end(), pages_.begin(), pages_.end());
+    if (attachParent_) {
+        std::erase(parents, attachParent_);
+        parents.insert(parents.begin(), attachParent_);
+    }
     for (HWND parent : parents) {
         if (GetDlgItem(parent, id)) {
+            attachParent_ = parent;
             control.Attach(*this, parent, id);
             return;
         }

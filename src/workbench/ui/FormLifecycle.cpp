@@ -86,8 +86,10 @@ void TFormQuorvaneArtificer::FormCreate() {
         void (WindowPlacement::*const setters[])(int) = {
             &WindowPlacement::SetTop,    &WindowPlacement::SetLeft,        &WindowPlacement::SetWidth,
             &WindowPlacement::SetHeight, &WindowPlacement::SetClientWidth, &WindowPlacement::SetClientHeight};
-        for (std::size_t i = 0; i < std::size(setters); ++i)
-            (placement.*setters[i])(LoadInteger(settings::kPlacementLoadOrder[i]));
+        WithLayoutHeld([&] {
+            for (std::size_t i = 0; i < std::size(setters); ++i)
+                (placement.*setters[i])(LoadInteger(settings::kPlacementLoadOrder[i]));
+        });
         centreOnShow_ = placement.Top() == settings::kTop.integerDefault;
     } else if (state == settings::kStateMinimized) {
         minimisedAtStart_ = true;

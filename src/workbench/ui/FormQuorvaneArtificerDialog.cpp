@@ -137,6 +137,7 @@ void TFormQuorvaneArtificer::CreateControls() {
         PageControl1.AddPage(page.caption, dialog);
         pages_.push_back(dialog);
     }
+    PageControl1.LayoutPages();
     ShowWindow(client_, SW_SHOW);
     // In the window's design the Tools page is the active page.
     PageControl1.SetActivePageIndex(3);
@@ -215,7 +216,8 @@ LRESULT TFormQuorvaneArtificer::FrameMessage(UINT message, WPARAM wParam, LPARAM
         return 0;
     }
     case WM_SIZE:
-        LayoutClient();
+        if (layoutHeld_) layoutPending_ = true;
+        else LayoutClient();
         // Restored from an icon while active: the keys go to the active control again.
         if (wParam != SIZE_MINIMIZED && GetActiveWindow() == window && !GetFocus()) RestoreFocus();
         return 0;

@@ -204,6 +204,9 @@ private:
     // again, the minimum size that shows them whole, the bottom buttons' size.
     void ArrangePages();
     void FitWindowToLayout();
+    // Runs `change` (a series of resizes) with the client laid out once afterwards, for the
+    // size it leaves, instead of at every resize.
+    void WithLayoutHeld(const std::function<void()>& change);
     SIZE BottomButtonSize() const;
     FontSpec QuickStartFont() const;
     // The least size of the window: the laid-out pages' size, cut to the work area (on a
@@ -247,6 +250,9 @@ private:
     int closeResult_ = 0;
     bool closing_ = false;
     SIZE minimumSize_{kMinimumWidth, kMinimumHeight};  // grows with the laid-out pages
+    bool layoutHeld_ = false;     // resizes only note that the client is to be laid out
+    bool layoutPending_ = false;
+    HWND attachParent_ = nullptr;  // the template that held the control attached last
     std::vector<HWND> pages_;
     std::map<int, std::function<void()>> commands_;
     // The headings, group boxes and plain labels that no handler names.

@@ -1,6 +1,7 @@
 // The main window's layout for the fonts its controls show: every page laid out again
 // from its design, and a minimum size that shows the largest page and the bottom panel.
 #include <algorithm>
+#include <utility>
 
 #include "controls/PageLayout.h"
 #include "workbench/ui/FormQuorvaneArtificerDialog.h"
@@ -20,6 +21,23 @@ void TFormQuorvaneArtificer::ArrangePages() {
         return Fonts().Get(index == quickStart ? QuickStartFont() : windowFont);
     });
     FitWindowToLayout();
+}
+
+void TFormQuorvaneArtificer::WithLayoutHeld(const std::function<void()>& change) {
+    const bool outer = !layoutHeld_;
+    layoutHeld_ = true;
+    const auto release = [this, outer] {
+        if (!outer) return;
+        layoutHeld_ = false;
+        if (std::exchange(layoutPending_, false)) LayoutClient();
+    };
+    try {
+        change();
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
 }
 
 SIZE TFormQuorvaneArtificer::BottomButtonSize() const {

@@ -1,0 +1,111 @@
+// Start-up builds the window without repeating work: a layout pass places a page, or a
+// control on a page, only where it moves, and a control out of sight is not asked to
+// redraw for its font. Each repeated step is a round trip to the window system, and
+// repeated layout passes once made the start a fifth slower.
+#include "support/MainWindowFixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qvtest {
+namespace {
+
+// What start-up did twice, one line per window and step.
+struct Repeats {
+    std::vector<std::string> placedWhereItWas;
+    std::vector<std::string> redrawnOutOfSight;
+};
+
+Repeats* recording = nullptr;
+
+std::string Describe(HWND window) {
+    return ClassOf(window) + " " + std::to_string(GetDlgCtrlID(window)) + " \"" + WindowText(window) + "\"";
+}
+
+// A page of the page control (the pages lie in the control's view), or a control on one;
+// not the parts inside a control, which the control places itself.
+bool OnAPage(HWND window) {
+    HWND parent = GetAncestor(window, GA_PARENT);
+    if (!parent) return false;
+    if (ClassOf(parent) == "QvPageView") return true;
+    HWND page = GetAncestor(parent, GA_PARENT);
+    return page && ClassOf(page) == "QvPageView";
+}
+
+RECT PlaceInParent(HWND window) {
+    RECT place;
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, GetAncestor(window, GA_PARENT), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && recording) {
+        if (call.message == WM_WINDOWPOSCHANGING && OnAPage(call.hwnd)) {
+            // A placement of both place and size (what a layout pass gives), not the
+            // controls' own adjustments of one of them.
+            const auto& position = *reinterpret_cast<const WINDOWPOS*>(call.lParam);
+            const RECT now = PlaceInParent(call.hwnd);
+            if (!(position.flags & (SWP_NOMOVE | SWP_NOSIZE)) && position.x == now.left && position.y == now.top &&
+                position.cx == now.right - now.left && position.cy == now.bottom - now.top)
+                recording->placedWhereItWas.push_back(Describe(call.hwnd));
+        }
+        if (call.message == WM_SETFONT && LOWORD(call.lParam) && !IsWindowVisible(call.hwnd))
+            recording->redrawnOutOfSight.push_back(Describe(call.hwnd));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+struct StoredStart {
+    const char* name;
+    int points;
+    bool bold;
+    const char* windowState;
+};
+
+TEST_F(MainWindowTest, StartUpPlacesEachPageAndControlOnlyWhereItMovesAndRedrawsNothingOutOfSight) {
+    const StoredStart starts[] = {
+        {"design font, stored normal placement", 8, false, "Normal"},
+        {"12 points bold, maximised", 12, true, "Maximized"},
+        {"16 points, stored normal placement", 16, false, "Normal"},
+    };
+    for (const StoredStart& start : starts) {
+        SCOPED_TRACE(start.name);
+        DeleteSettings();
+        WriteSetting("Options\\Fonts", "FontSize", std::to_string(start.points));
+        WriteSetting("Options\\Fonts", "FontStyleBold", start.bold ? "-1" : "0");
+        WriteSetting("Options\\Windows", "WindowState", start.windowState);
+        // Each value resizes the window in turn.
+        const std::pair<const char*, int> placement[] = {{"Top", 80},    {"Left", 90},         {"Width", 900},
+                                                         {"Height", 700}, {"ClientWidth", 880}, {"ClientHeight", 660}};
+        for (const auto& [name, value] : placement) WriteSetting("Options\\Windows", name, std::to_string(value));
+
+        Repeats repeats;
+        recording = &repeats;
+        HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, Record, nullptr, GetCurrentThreadId());
+        ASSERT_NE(hook, nullptr);
+        Start();
+        UnhookWindowsHookEx(hook);
+        recording = nullptr;
+
+        EXPECT_TRUE(repeats.placedWhereItWas.empty())
+            << repeats.placedWhereItWas.size() << " placements where the window already was:"
+            << Joined(repeats.placedWhereItWas);
+        EXPECT_TRUE(repeats.redrawnOutOfSight.empty())
+            << repeats.redrawnOutOfSight.size() << " redraws out of sight:" << Joined(repeats.redrawnOutOfSight);
+        CloseWindow();
+        form_.reset();
+        PumpMessages();
+    }
+}
+
+}  // namespace
+}  // namespace qvtest
