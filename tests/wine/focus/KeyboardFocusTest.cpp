@@ -22,6 +22,7 @@
 namespace qvtest {
 namespace {
 
+using qv::settings::TFormOptionsDirectory;
 using qv::ui::Control;
 using qv::ui::Page;
 using qv::ui::TFormQuorvaneArtificer;
@@ -269,6 +270,21 @@ TEST_F(KeyboardFocusTest, EveryRoadLeavesTheFocusOnAVisibleControlOfThePageShown
             EXPECT_EQ(dialogs.Closed().size(), 1u);
         };
     };
+    // The Settings dialog, opened from the menu command and left as the user leaves it.
+    auto settingsLeftBy = [](std::function<void(TFormOptionsDirectory&)> leave) {
+        return [leave](KeyboardFocusTest&, TFormQuorvaneArtificer& f) {
+            ExpectDialogsOfThisThread(true);
+            f.RunCommand(IDM_ActionSettings);
+            PumpMessages();
+            auto* dialog = qv::settings::FormOptionsDirectoryDialog::FormOptionsDirectory;
+            ASSERT_NE(dialog, nullptr);
+            const HWND handle = dialog->Handle();
+            EXPECT_EQ(GetActiveWindow(), handle);
+            leave(*dialog);
+            EXPECT_FALSE(IsWindowVisible(handle));
+            ExpectDialogsOfThisThread(false);
+        };
+    };
     const Road roads[] = {
         {"font dialog cancelled", productName,
          withRealDialogs([](KeyboardFocusTest& t, TFormQuorvaneArtificer&) { t.PressKey('F', true, true); }),
@@ -281,6 +297,9 @@ TEST_F(KeyboardFocusTest, EveryRoadLeavesTheFocusOnAVisibleControlOfThePageShown
          [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockProductName; }, Page::Lock, nullptr},
         {"save as dialog cancelled", productName,
          withRealDialogs([](KeyboardFocusTest&, TFormQuorvaneArtificer& f) { f.RunCommand(IDM_FileSaveAs1); }),
+         [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockProductName; }, Page::Lock, nullptr},
+        {"print setup dialog cancelled", productName,
+         withRealDialogs([](KeyboardFocusTest&, TFormQuorvaneArtificer& f) { f.RunCommand(IDM_FilePrintSetup1); }),
          [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockProductName; }, Page::Lock, nullptr},
         {"file dialog of the CRC tool cancelled",
          [](KeyboardFocusTest& t, TFormQuorvaneArtificer& f) {
@@ -320,18 +339,18 @@ TEST_F(KeyboardFocusTest, EveryRoadLeavesTheFocusOnAVisibleControlOfThePageShown
         {"about box closed", productName,
          withRealDialogs([](KeyboardFocusTest&, TFormQuorvaneArtificer& f) { f.RunCommand(IDM_HelpAbout); }),
          [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockCallingProgram; }, Page::Lock, nullptr},
-        {"Settings dialog cancelled", productName,
-         [](KeyboardFocusTest&, TFormQuorvaneArtificer& f) {
-             ExpectDialogsOfThisThread(true);
-             f.RunCommand(IDM_ActionSettings);
+        {"Settings dialog cancelled", productName, settingsLeftBy([](TFormOptionsDirectory& d) {
+             ClickAsTheUser(d.ButtonCancel.Handle());
+         }),
+         [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockCallingProgram; }, Page::Lock, nullptr},
+        {"Settings dialog confirmed", productName, settingsLeftBy([](TFormOptionsDirectory& d) {
+             ClickAsTheUser(d.ButtonOK.Handle());
+         }),
+         [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockCallingProgram; }, Page::Lock, nullptr},
+        {"Settings dialog closed by its close box", productName, settingsLeftBy([](TFormOptionsDirectory& d) {
+             PostMessageA(d.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
              PumpMessages();
-             auto* dialog = qv::settings::FormOptionsDirectoryDialog::FormOptionsDirectory;
-             ASSERT_NE(dialog, nullptr);
-             EXPECT_EQ(GetActiveWindow(), dialog->Handle());
-             dialog->ButtonCancel.Click();
-             PumpMessages();
-             ExpectDialogsOfThisThread(false);
-         },
+         }),
          [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockCallingProgram; }, Page::Lock, nullptr},
         {"tab picked with a bad price", price,
          [](KeyboardFocusTest& t, TFormQuorvaneArtificer&) { t.ClickTab(1); },

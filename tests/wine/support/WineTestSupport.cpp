@@ -28,6 +28,11 @@ void PumpMessages() {
     }
 }
 
+void ClickAsTheUser(HWND button) {
+    PostMessageA(button, BM_CLICK, 0, 0);
+    PumpMessages();
+}
+
 TempDir::TempDir() {
     char base[MAX_PATH];
     GetTempPathA(MAX_PATH, base);

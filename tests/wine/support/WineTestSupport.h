@@ -17,6 +17,14 @@ bool IsExpectedDialog(HWND dialog);
 // Runs the thread's message queue until it is empty.
 void PumpMessages();
 
+// Presses a button as the user's click does: the click comes out of the thread's message
+// queue and is handled there, before this returns. A click sent straight to the button
+// runs outside any message instead, and under Wine the focus changes it makes carry the
+// time of an older message: the X server may then refuse the input focus to the window
+// that a closing dialog hands the activation back to, and a focus event of the display
+// still on its way deactivates that window afterwards.
+void ClickAsTheUser(HWND button);
+
 // A fresh folder below the temporary folder, removed with its files at destruction.
 class TempDir {
 public:
