@@ -30,16 +30,6 @@ bool Inside(const RECT& inner, const RECT& outer) {
            inner.bottom <= outer.bottom;
 }
 
-int LineHeightOf(HWND control) {
-    HDC dc = GetDC(control);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return metrics.tmHeight;
-}
-
 TEST_F(SmallScreenTest, TheBottomPanelIsWholeOnTheScreenAtTheLargestFonts) {
     for (const char* state : {"Normal", "Maximized"}) {
         for (const StoredFont& font : {StoredFont{16}, StoredFont{16, true}, StoredFont{16, false, true}}) {

@@ -61,6 +61,16 @@ std::vector<COLORREF> Pixels(HWND window, const std::function<void(HDC, RECT)>& 
     return pixels;
 }
 
+int LineHeightOf(HWND control) {
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return metrics.tmHeight;
+}
+
 std::vector<COLORREF> LinePixels(HWND label, const std::string& text, UINT format) {
     return Pixels(label, [&](HDC dc, RECT client) {
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));

@@ -25,6 +25,9 @@ std::string NameOf(HWND control);
 // The control lies wholly inside the client area of `view`.
 void ExpectInSight(HWND control, HWND view);
 
+// The height of one line of a control's text in the font it draws with.
+int LineHeightOf(HWND control);
+
 // The pixels of a window's client area as the screen shows them, or as `paint` draws them.
 std::vector<COLORREF> Pixels(HWND window, const std::function<void(HDC, RECT)>& paint = {});
 // The pixels of a one-line label's client area with `text` drawn as the message line draws
