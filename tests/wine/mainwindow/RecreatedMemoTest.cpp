@@ -45,7 +45,7 @@ protected:
 TEST_F(RecreatedMemoTest, AMemoMadeAnewKeepsItsLayoutTabOrderHintAndFocus) {
     struct Road {
         const char* name;
-        int pageCommand;                               // shows the page of the first memo
+        int pageCommand;  // shows the page of the first memo
         std::function<std::vector<qv::ui::Memo*>()> memos;  // the first one has the focus
         std::function<void()> run;
         std::function<qv::ui::Control&()> focusAfter;
@@ -64,6 +64,7 @@ TEST_F(RecreatedMemoTest, AMemoMadeAnewKeepsItsLayoutTabOrderHintAndFocus) {
              Form().RunCommand(IDM_FileOpenAll1);
          },
          [&]() -> qv::ui::Control& { return Form().MemoLockBatchFile; }},
+        // The code memo is made without wrap from its template: the road keeps its window.
         {"Code on the Tools page", IDM_ActionTools,
          [&] { return std::vector<qv::ui::Memo*>{&Form().MemoToolsCode}; },
          [&] {
