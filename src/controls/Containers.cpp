@@ -121,6 +121,10 @@ void PageControl::ArrangePages(const std::function<HFONT(int)>& fontOf) {
     LayoutPages();
 }
 
+void PageControl::ControlReplaced(HWND old, HWND replacement) {
+    for (PageLayout& layout : layouts_) layout.Replace(old, replacement);
+}
+
 SIZE PageControl::WholeSize() const {
     RECT whole{0, 0, 0, 0};
     for (const PageLayout& layout : layouts_) {

@@ -27,6 +27,8 @@ public:
     void LayoutPages();
     // Lays every page out again for the font its controls follow (fontOf(page index)).
     void ArrangePages(const std::function<HFONT(int)>& fontOf);
+    // A control on a page was made anew: its page lays the replacement out in its place.
+    void ControlReplaced(HWND old, HWND replacement);
     // The size the page control takes to show its largest laid-out page whole.
     SIZE WholeSize() const;
     // Scrolls the view so that the control, on the page shown, is in sight with its label,

@@ -95,6 +95,9 @@ public:
     virtual void Register(Control& control) = 0;
     // `part` (one of the control's windows) has just received the focus.
     virtual void FocusEntered(Control& control, HWND part) = 0;
+    // One of the control's windows was made anew (a memo whose word wrap changed): whatever
+    // the host keeps of `old` now belongs to `replacement`. Called while both exist.
+    virtual void PartReplaced(Control& control, HWND old, HWND replacement) = 0;
     virtual FontCache& Fonts() = 0;
 };
 

@@ -32,6 +32,10 @@ void FormHost::FocusEntered(Control& control, HWND part) {
     inExit_ = false;
 }
 
+void FormHost::PartReplaced(Control&, HWND old, HWND replacement) {
+    if (activePart_ == old) activePart_ = replacement;
+}
+
 void FormHost::SetActiveControl(Control& control) {
     control.Focus();
     FocusEntered(control, control.Focused() ? GetFocus() : activePart_);

@@ -24,6 +24,7 @@ public:
 
     void Register(Control& control) override;
     void FocusEntered(Control& control, HWND part) override;
+    void PartReplaced(Control& control, HWND old, HWND replacement) override;
     FontCache& Fonts() override { return fonts_; }
 
     // The control that has (or last had) the focus within this window, and the window of

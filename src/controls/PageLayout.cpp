@@ -179,6 +179,11 @@ PageLayout::PageLayout(HWND page) : page_(page) {
     }
 }
 
+void PageLayout::Replace(HWND old, HWND replacement) {
+    for (Item& item : items_)
+        if (item.window == old) item.window = replacement;
+}
+
 SIZE PageLayout::Arrange(HFONT font) {
     const SIZE units = DialogBaseUnits(font);
     double fx = std::max(1.0, static_cast<double>(units.cx) / designUnits_.cx);

@@ -31,6 +31,8 @@ public:
     // the fonts the controls show; returns the laid-out size of the page.
     SIZE Arrange(HFONT font);
     SIZE Size() const { return size_; }
+    // A control of the page was made anew: `replacement` takes the design place of `old`.
+    void Replace(HWND old, HWND replacement);
 
 private:
     struct Item {

@@ -150,15 +150,21 @@ void Memo::SetWordWrap(bool wrap) {
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
                                        reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)),
                                        nullptr);
-    DestroyWindow(hwnd_);
+    // The replacement takes the old window's place in the tab order.
+    SetWindowPos(replacement, previous ? previous : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const HWND old = hwnd_;
     hwnd_ = replacement;
     wordWrap_ = wrap;
-    SetWindowPos(hwnd_, previous ? previous : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SetMaxLength(0);
     SetText(text);
     Subclass();
+    // The focus passes straight to the replacement, and the host moves what it keeps of
+    // the old window (its place on the page, its hint, the focus it last had) over to it
+    // before the old one goes.
     if (hadFocus) SetFocus(hwnd_);
+    host_->PartReplaced(*this, old, hwnd_);
+    DestroyWindow(old);
 }
 
 }  // namespace qv::ui

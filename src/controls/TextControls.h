@@ -44,8 +44,9 @@ public:
     int LineCount() const;
 
     bool WordWrap() const { return wordWrap_; }
-    // Switching word wrap recreates the control (the edit control fixes it at creation);
-    // the text, font, state and place in the tab order stay.
+    // Switching word wrap recreates the control's window (the edit control fixes it at
+    // creation); the text, font, state, focus and place in the tab order stay, and the host
+    // is told (ControlHost::PartReplaced), so that the window stays the same control for it.
     void SetWordWrap(bool wrap);
 
     // Hands the gathered lines to the control.

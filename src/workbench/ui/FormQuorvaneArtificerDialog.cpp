@@ -430,19 +430,34 @@ void TFormQuorvaneArtificer::CreateTooltips() {
 }
 
 void TFormQuorvaneArtificer::AddTooltip(Control& control) {
-    std::string hint = HintOf(control);
+    const std::string hint = HintOf(control);
     if (hint.empty()) return;
-    hint = hint.substr(0, hint.find('|'));
-    for (HWND part : control.Parts()) {
-        TTTOOLINFOA tool{};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND;  // the control relays its mouse messages itself
-        tool.hwnd = GetParent(part);
-        tool.uId = reinterpret_cast<UINT_PTR>(part);
-        tool.lpszText = hint.data();
-        SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    for (HWND part : control.Parts()) AddTooltip(part, hint);
     control.SetTooltip(tooltips_);
+}
+
+void TFormQuorvaneArtificer::AddTooltip(HWND part, std::string hint) {
+    hint = hint.substr(0, hint.find('|'));
+    TTTOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND;  // the control relays its mouse messages itself
+    tool.hwnd = GetParent(part);
+    tool.uId = reinterpret_cast<UINT_PTR>(part);
+    tool.lpszText = hint.data();
+    SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TFormQuorvaneArtificer::PartReplaced(Control& control, HWND old, HWND replacement) {
+    FormHost::PartReplaced(control, old, replacement);
+    PageControl1.ControlReplaced(old, replacement);
+    if (!tooltips_) return;
+    TTTOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(old);
+    tool.uId = reinterpret_cast<UINT_PTR>(old);
+    SendMessageA(tooltips_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    const std::string hint = HintOf(control);
+    if (!hint.empty()) AddTooltip(replacement, hint);
 }
 
 std::string TFormQuorvaneArtificer::LoadHint(int id) const {

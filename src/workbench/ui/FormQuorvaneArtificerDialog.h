@@ -198,6 +198,8 @@ private:
     void EnableMenuCommands();
     void CreateTooltips();
     void AddTooltip(Control& control);
+    // The hint of one window of a control, as its tooltip shows it (the short hint).
+    void AddTooltip(HWND part, std::string hint);
     bool IsOwnModelessWindow(HWND window) const;
     void LayoutClient();
     // Window layout for the fonts the controls show (WindowLayout.cpp): the pages laid out
@@ -213,6 +215,8 @@ private:
     // screen smaller than that the window may fill it).
     POINT LeastSize() const;
     void FocusEntered(Control& control, HWND part) override;
+    // A control's window made anew keeps its design place on its page and its hint.
+    void PartReplaced(Control& control, HWND old, HWND replacement) override;
     // Gives the focus back to the control that had it last (the page's own field when
     // that one is gone or out of sight).
     void RestoreFocus();
