@@ -70,7 +70,7 @@ void PageControl::AddPage(const std::string& caption, HWND page) {
     item.pszText = text.data();
     SendMessageA(hwnd_, TCM_INSERTITEMA, pages_.size(), reinterpret_cast<LPARAM>(&item));
     layouts_.emplace_back(page);
-    DrawGroupCaptionsWhole(page);
+    groupBoxes_.push_back(DrawGroupCaptionsWhole(page));
     SetParent(page, view_);
     pages_.push_back(page);
 }
@@ -204,7 +204,7 @@ void PageControl::ScrollIntoView(HWND control) {
         UnionRect(&labelled, &labelled, &place);
     }
     RECT grouped = labelled;
-    if (HWND group = GroupOf(control)) {
+    if (HWND group = GroupOf(control, groupBoxes_[static_cast<std::size_t>(index)])) {
         const RECT place = PlaceOnPage(group, page);
         UnionRect(&grouped, &grouped, &place);
     }

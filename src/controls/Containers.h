@@ -47,6 +47,7 @@ private:
     void PlacePages();
     std::vector<HWND> pages_;
     std::vector<PageLayout> layouts_;
+    std::vector<std::vector<HWND>> groupBoxes_;  // each page's group boxes, in Z order
     HWND view_ = nullptr;
     POINT scroll_{0, 0};
 };

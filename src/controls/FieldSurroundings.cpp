@@ -31,15 +31,12 @@ HWND LabelOf(HWND control) {
     return showsText && GetWindowTextLengthA(previous) > 0 ? previous : nullptr;
 }
 
-HWND GroupOf(HWND control) {
+HWND GroupOf(HWND control, const std::vector<HWND>& groupBoxes) {
     const RECT place = PlaceInParent(control);
     HWND innermost = nullptr;
     RECT innermostPlace{};
-    for (HWND sibling = GetWindow(GetParent(control), GW_CHILD); sibling;
-         sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-        if (sibling == control || !IsWindowVisible(sibling) || lstrcmpiA(ClassOf(sibling).c_str(), "Button") != 0 ||
-            (GetWindowLongA(sibling, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX)
-            continue;
+    for (HWND sibling : groupBoxes) {
+        if (sibling == control || !IsWindowVisible(sibling)) continue;
         const RECT frame = PlaceInParent(sibling);
         if (Holds(frame, place) && (!innermost || Holds(innermostPlace, frame))) {
             innermost = sibling;

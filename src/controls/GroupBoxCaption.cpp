@@ -89,9 +89,14 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-void DrawGroupCaptionsWhole(HWND parent) {
+std::vector<HWND> DrawGroupCaptionsWhole(HWND parent) {
+    std::vector<HWND> boxes;
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (IsGroupBox(child)) SetWindowSubclass(child, GroupBoxProc, kSubclassId, 0);
+        if (IsGroupBox(child)) {
+            SetWindowSubclass(child, GroupBoxProc, kSubclassId, 0);
+            boxes.push_back(child);
+        }
+    return boxes;
 }
 
 int GroupCaptionWidth(HWND box) {

@@ -5,10 +5,13 @@
 // the caption in a rectangle widened by its ink's overhang, at the left as on every page.
 #include <windows.h>
 
+#include <vector>
+
 namespace qv::ui {
 
 // Every group box among the children of `parent` draws its caption whole from now on.
-void DrawGroupCaptionsWhole(HWND parent);
+// Returns those group boxes in Z order.
+std::vector<HWND> DrawGroupCaptionsWhole(HWND parent);
 
 // The width a group box's caption takes in its own font, with the ink's overhang.
 int GroupCaptionWidth(HWND box);
