@@ -15,14 +15,6 @@ namespace {
 constexpr const char* kViewClass = "QvPageView";
 constexpr int kScrollLine = 16;
 
-// A window's place in the coordinates of the page it lies on.
-RECT PlaceOnPage(HWND window, HWND page) {
-    RECT place;
-    GetWindowRect(window, &place);
-    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
-
 }  // namespace
 
 void PageControl::Attach(ControlHost& host, HWND parent, int id) {
@@ -197,15 +189,15 @@ void PageControl::ScrollIntoView(HWND control) {
     while (GetParent(control) != page) control = GetParent(control);
     // Most wanted first: the group the control lies in, with the control's label; the
     // control with its label; the control alone.
-    const RECT field = PlaceOnPage(control, page);
+    const RECT field = PlaceIn(control, page);
     RECT labelled = field;
     if (HWND label = LabelOf(control)) {
-        const RECT place = PlaceOnPage(label, page);
+        const RECT place = PlaceIn(label, page);
         UnionRect(&labelled, &labelled, &place);
     }
     RECT grouped = labelled;
     if (HWND group = GroupOf(control, groupBoxes_[static_cast<std::size_t>(index)])) {
-        const RECT place = PlaceOnPage(group, page);
+        const RECT place = PlaceIn(group, page);
         UnionRect(&grouped, &grouped, &place);
     }
     RECT view;
@@ -230,8 +222,7 @@ void PageControl::PlacePages() {
         const RECT place{-scroll_.x, -scroll_.y, -scroll_.x + std::max(view.right, content.cx),
                          -scroll_.y + std::max(view.bottom, content.cy)};
         // A page already in its place is not moved again (each move is a round trip).
-        RECT now{};
-        if (GetWindowRect(pages_[i], &now)) MapWindowPoints(nullptr, view_, reinterpret_cast<POINT*>(&now), 2);
+        const RECT now = PlaceIn(pages_[i], view_);
         if (EqualRect(&now, &place)) continue;
         SetWindowPos(pages_[i], nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);

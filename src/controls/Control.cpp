@@ -84,6 +84,12 @@ std::string ComboItemText(HWND combo, int index) {
     return text;
 }
 
+RECT PlaceIn(HWND window, HWND parent) {
+    RECT place{};
+    if (GetWindowRect(window, &place)) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
 std::string Control::Text() const { return WindowText(hwnd_); }
 
 void Control::SetText(const std::string& text) { SetWindowTextA(hwnd_, text.c_str()); }

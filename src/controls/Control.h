@@ -22,6 +22,9 @@ std::string WindowText(HWND window);
 std::string ClassOf(HWND window);
 // The text of a combo box's list item; empty for an index that names none.
 std::string ComboItemText(HWND combo, int index);
+// A window's rectangle in the client coordinates of `parent`; empty when the window is
+// gone.
+RECT PlaceIn(HWND window, HWND parent);
 
 class Control {
 public:

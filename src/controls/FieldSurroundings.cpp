@@ -8,13 +8,6 @@ namespace qv::ui {
 
 namespace {
 
-RECT PlaceInParent(HWND window) {
-    RECT place;
-    GetWindowRect(window, &place);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
-
 bool Holds(const RECT& outer, const RECT& inner) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -32,12 +25,13 @@ HWND LabelOf(HWND control) {
 }
 
 HWND GroupOf(HWND control, const std::vector<HWND>& groupBoxes) {
-    const RECT place = PlaceInParent(control);
+    HWND parent = GetParent(control);
+    const RECT place = PlaceIn(control, parent);
     HWND innermost = nullptr;
     RECT innermostPlace{};
     for (HWND sibling : groupBoxes) {
         if (sibling == control || !IsWindowVisible(sibling)) continue;
-        const RECT frame = PlaceInParent(sibling);
+        const RECT frame = PlaceIn(sibling, parent);
         if (Holds(frame, place) && (!innermost || Holds(innermostPlace, frame))) {
             innermost = sibling;
             innermostPlace = frame;

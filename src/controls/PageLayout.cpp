@@ -169,9 +169,7 @@ PageLayout::PageLayout(HWND page) : page_(page) {
     size_ = designSize_;
     designUnits_ = DialogBaseUnits(reinterpret_cast<HFONT>(SendMessageA(page, WM_GETFONT, 0, 0)));
     for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT rect;
-        GetWindowRect(child, &rect);
-        MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&rect), 2);
+        const RECT rect = PlaceIn(child, page);
         const LONG type = GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK;
         const bool wraps = lstrcmpiA(ClassOf(child).c_str(), "Static") == 0 &&
                            (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
@@ -211,8 +209,7 @@ SIZE PageLayout::Arrange(HFONT font) {
         const LONG left = Scale(item.design.left, fx), top = Scale(item.design.top, fy);
         const RECT place{left, top, left + Scale(item.design.right - item.design.left, fx),
                          top + Scale(item.design.bottom - item.design.top, fy)};
-        RECT now{};
-        if (GetWindowRect(item.window, &now)) MapWindowPoints(nullptr, page_, reinterpret_cast<POINT*>(&now), 2);
+        const RECT now = PlaceIn(item.window, page_);
         if (!EqualRect(&now, &place)) changed.emplace_back(item.window, place);
     }
     HDWP moves = changed.empty() ? nullptr : BeginDeferWindowPos(static_cast<int>(changed.size()));

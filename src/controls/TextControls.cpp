@@ -134,9 +134,7 @@ void Memo::SetWordWrap(bool wrap) {
     if (wrap == wordWrap_) return;
     Flush();
     HWND parent = GetParent(hwnd_);
-    RECT bounds;
-    GetWindowRect(hwnd_, &bounds);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
+    const RECT bounds = PlaceIn(hwnd_, parent);
     LONG style = GetWindowLongA(hwnd_, GWL_STYLE);
     LONG exStyle = GetWindowLongA(hwnd_, GWL_EXSTYLE);
     if (wrap) style &= ~(ES_AUTOHSCROLL | WS_HSCROLL);
