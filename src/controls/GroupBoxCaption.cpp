@@ -99,15 +99,4 @@ std::vector<HWND> DrawGroupCaptionsWhole(HWND parent) {
     return boxes;
 }
 
-int GroupCaptionWidth(HWND box) {
-    const std::string text = WindowText(box);
-    if (text.empty()) return 0;
-    HDC dc = GetDC(box);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0)));
-    const LONG width = CaptionSize(dc, text).cx;
-    SelectObject(dc, previous);
-    ReleaseDC(box, dc);
-    return width;
-}
-
 }  // namespace qv::ui

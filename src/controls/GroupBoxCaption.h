@@ -13,7 +13,4 @@ namespace qv::ui {
 // Returns those group boxes in Z order.
 std::vector<HWND> DrawGroupCaptionsWhole(HWND parent);
 
-// The width a group box's caption takes in its own font, with the ink's overhang.
-int GroupCaptionWidth(HWND box);
-
 }  // namespace qv::ui

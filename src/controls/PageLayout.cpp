@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "controls/Control.h"
-#include "controls/GroupBoxCaption.h"
 #include "controls/TextInk.h"
 
 namespace qv::ui {
@@ -96,8 +95,9 @@ SIZE ButtonRoom(HWND control, LONG style) {
                     std::max<LONG>(mark.cy, caption.cy) + 2};
     }
     case BS_GROUPBOX:
-        // The caption sits inside the frame's corners; its height is the frame's top.
-        return SIZE{text.empty() ? 0 : GroupCaptionWidth(control) + 2 * average + 16, 0};
+        // The caption sits inside the frame's corners, whole with its ink as the group box
+        // paints it; its height is the frame's top.
+        return SIZE{text.empty() ? 0 : caption.cx + measure.Overhang(text) + 2 * average + 16, 0};
     default:
         return SIZE{0, 0};
     }
