@@ -436,13 +436,23 @@ void TFormQuorvaneArtificer::AddTooltip(Control& control) {
     control.SetTooltip(tooltips_);
 }
 
-void TFormQuorvaneArtificer::AddTooltip(HWND part, std::string hint) {
-    hint = hint.substr(0, hint.find('|'));
+namespace {
+
+// The tooltip's record of one window of a control, which names it by its handle.
+TTTOOLINFOA ToolOf(HWND part) {
     TTTOOLINFOA tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND;  // the control relays its mouse messages itself
     tool.hwnd = GetParent(part);
     tool.uId = reinterpret_cast<UINT_PTR>(part);
+    return tool;
+}
+
+}  // namespace
+
+void TFormQuorvaneArtificer::AddTooltip(HWND part, std::string hint) {
+    hint = hint.substr(0, hint.find('|'));
+    TTTOOLINFOA tool = ToolOf(part);
     tool.lpszText = hint.data();
     SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
@@ -451,10 +461,7 @@ void TFormQuorvaneArtificer::PartReplaced(Control& control, HWND old, HWND repla
     FormHost::PartReplaced(control, old, replacement);
     PageControl1.ControlReplaced(old, replacement);
     if (!tooltips_) return;
-    TTTOOLINFOA tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = GetParent(old);
-    tool.uId = reinterpret_cast<UINT_PTR>(old);
+    TTTOOLINFOA tool = ToolOf(old);
     SendMessageA(tooltips_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     const std::string hint = HintOf(control);
     if (!hint.empty()) AddTooltip(replacement, hint);
