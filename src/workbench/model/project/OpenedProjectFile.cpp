@@ -12,22 +12,10 @@ namespace qv {
 
 namespace {
 
-constexpr std::size_t kKeyLength = 3;
-
-bool HasKey(std::string_view line, std::string_view key) {
-    return line.size() >= kKeyLength && line.substr(0, kKeyLength) == key;
-}
-
-bool IsProjectLine(std::string_view line) {
-    for (const ProjectKey& key : AllProjectKeys())
-        if (HasKey(line, key.key)) return true;
-    return false;
-}
-
-// Refuses a file none of whose lines has a project key.
-void RequireProjectLines(std::string_view fileText, const std::string& fileName) {
+// Refuses a file none of whose lines has a project key (`text` is the file's single-byte text).
+void RequireProjectLines(std::string_view text, const std::string& fileName) {
     bool found = false;
-    ForEachLine(SingleByteText(fileText, fileName), [&](std::string_view line) { found = found || IsProjectLine(line); });
+    ForEachLine(text, [&](std::string_view line) { found = found || MatchingKey(line, AllProjectKeys()); });
     if (!found) throw AppError(FormatMessage1(kHoldsNoProjectLines, fileName));
 }
 
@@ -57,7 +45,7 @@ bool WritesBackEveryLine(std::string_view fileText, std::span<const std::string>
     for (const std::string& line : savedLines) ++unmatched[line];
     bool all = true;
     ForEachLine(fileText, [&](std::string_view line) {
-        if (!all || (!exceptKey.empty() && HasKey(line, exceptKey))) return;
+        if (!all || (!exceptKey.empty() && line.starts_with(exceptKey))) return;
         const auto saved = unmatched.find(line);
         if (saved == unmatched.end() || saved->second == 0) {
             all = false;
@@ -70,17 +58,19 @@ bool WritesBackEveryLine(std::string_view fileText, std::span<const std::string>
 
 OpenedProjectFile OpenPageFile(ProjectPage page, std::string_view fileText, const std::string& fileName) {
     OpenedProjectFile opened{ReadPageFile(page, fileText, fileName).assignments, false};
-    RequireProjectLines(fileText, fileName);
+    const std::string_view text = SingleByteText(fileText, fileName);
+    RequireProjectLines(text, fileName);
     const std::vector<std::string> saved = SavedPageLines(page, Applied(opened.assignments));
-    opened.takenOver = WritesBackEveryLine(SingleByteText(fileText, fileName), saved, {});
+    opened.takenOver = WritesBackEveryLine(text, saved, {});
     return opened;
 }
 
 OpenedProjectFile OpenWholeProjectFile(std::string_view fileText, const std::string& fileName) {
     OpenedProjectFile opened{ReadWholeProjectAssignments(fileText, fileName), false};
-    RequireProjectLines(fileText, fileName);
+    const std::string_view text = SingleByteText(fileText, fileName);
+    RequireProjectLines(text, fileName);
     const std::vector<std::string> saved = ComposeWholeProjectLines(Applied(opened.assignments));
-    opened.takenOver = WritesBackEveryLine(SingleByteText(fileText, fileName), saved, kToolsCodeKey);
+    opened.takenOver = WritesBackEveryLine(text, saved, kToolsCodeKey);
     return opened;
 }
 

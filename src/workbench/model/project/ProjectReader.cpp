@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::size_t kKeyLength = 3;
 
-const ProjectKey* MatchingKey(std::string_view line, std::span<const ProjectKey> keys) {
-    if (line.size() < kKeyLength) return nullptr;
-    const std::string_view head = line.substr(0, kKeyLength);
-    for (const ProjectKey& key : keys)
-        if (key.key == head) return &key;
-    return nullptr;
-}
-
 FieldAssignment Decode(const ProjectKey& key, std::string_view value) {
     FieldAssignment assignment{key.field, key.kind, {}, 0, false};
     switch (key.kind) {
@@ -32,6 +24,14 @@ FieldAssignment Decode(const ProjectKey& key, std::string_view value) {
 }
 
 }  // namespace
+
+const ProjectKey* MatchingKey(std::string_view line, std::span<const ProjectKey> keys) {
+    if (line.size() < kKeyLength) return nullptr;
+    const std::string_view head = line.substr(0, kKeyLength);
+    for (const ProjectKey& key : keys)
+        if (key.key == head) return &key;
+    return nullptr;
+}
 
 int DecodeChoice(std::string_view value) { return StrToInt(std::string(value.substr(0, 1))); }
 

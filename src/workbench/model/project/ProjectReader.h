@@ -59,6 +59,9 @@ std::vector<FieldAssignment> ReadPageAssignments(ProjectPage page, std::string_v
 // The keys of a whole project (TC1 lines skipped).
 std::vector<FieldAssignment> ReadWholeProjectAssignments(std::string_view fileText, const std::string& fileName);
 
+// The key of `keys` that the line starts with (keys are case-sensitive); null when none.
+const ProjectKey* MatchingKey(std::string_view line, std::span<const ProjectKey> keys);
+
 // The byte-order mark with which a UTF-8 file may start.
 inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 bool StartsWithUtf8Mark(std::string_view fileText);
