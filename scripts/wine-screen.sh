@@ -6,17 +6,9 @@
 # Usage: wine-screen.sh WIDTHxHEIGHT PROGRAM ARGS...
 set -euo pipefail
 size=$1; program=$2; shift 2
-dir=$(cd "$(dirname "$program")" && pwd)
-while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  echo "wine-screen: $program is not inside a build tree" >&2; exit 2
-fi
-. "$(dirname "$0")/wine-env.sh" "$dir"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "wine-screen: no Wine prefix at $WINEPREFIX (run scripts/wine-prefix.sh $dir)" >&2; exit 2
-fi
+. "$(dirname "$0")/tree-env.sh" wine-screen "$program"
 command -v xvfb-run >/dev/null || { echo "wine-screen: xvfb-run missing" >&2; exit 2; }
-copy=$(mktemp -d "$dir/wineprefix-screen.XXXXXX")
+copy=$(mktemp -d "$qv_tree/wineprefix-screen.XXXXXX")
 trap 'rm -rf "$copy"' EXIT
 cp -a "$WINEPREFIX/." "$copy/"
 export WINEPREFIX="$copy"
