@@ -75,6 +75,11 @@ std::string ClassOf(HWND window) {
     return name;
 }
 
+bool IsGroupBox(HWND window) {
+    return lstrcmpiA(ClassOf(window).c_str(), "Button") == 0 &&
+           (GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
 std::string ComboItemText(HWND combo, int index) {
     const LRESULT length = SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length <= 0) return {};

@@ -20,6 +20,8 @@ class ControlHost;
 // A window's text (any length) and its class name.
 std::string WindowText(HWND window);
 std::string ClassOf(HWND window);
+// Whether a window is a group box (a button of the group-box style).
+bool IsGroupBox(HWND window);
 // The text of a combo box's list item; empty for an index that names none.
 std::string ComboItemText(HWND combo, int index);
 // A window's rectangle in the client coordinates of `parent`; empty when the window is

@@ -13,8 +13,6 @@ LRESULT DialogCode(HWND control, const MSG* message) {
     return SendMessageA(control, WM_GETDLGCODE, message ? message->wParam : 0, reinterpret_cast<LPARAM>(message));
 }
 
-bool IsGroupBox(HWND control) { return (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX; }
-
 // A control that can carry a mnemonic, and the one it carries.
 char MnemonicOfControl(HWND control) {
     const LRESULT code = DialogCode(control, nullptr);

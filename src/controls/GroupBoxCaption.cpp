@@ -16,11 +16,6 @@ constexpr UINT_PTR kSubclassId = 0x5156;  // the group caption painter
 constexpr int kCaptionLeft = 7;
 constexpr int kCaptionTop = 0;
 
-bool IsGroupBox(HWND window) {
-    return lstrcmpiA(ClassOf(window).c_str(), "Button") == 0 &&
-           (GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
-}
-
 // The caption's extent and its ink overhang in the font selected into `dc`.
 SIZE CaptionSize(HDC dc, const std::string& text) {
     RECT rect{0, 0, 0, 0};
