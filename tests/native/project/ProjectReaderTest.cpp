@@ -156,7 +156,7 @@ TEST(ProjectReader, FoldedAssignmentsEndWhereLineByLineEnds) {
         for (int n = static_cast<int>(random() % 16); n > 0; --n)
             text += std::string(vocabulary[random() % std::size(vocabulary)]) + "\r\n";
         for (std::span<const ProjectKey> keys : tables) {
-            const std::vector<FieldAssignment> lines = ReadProjectLines(text, keys, "p.qvp").assignments;
+            const std::vector<FieldAssignment> lines = ReadProjectLines(text, keys, "p.qvp");
             const std::vector<FieldAssignment> folded = FoldAssignments(lines);
             WholeProject byLine = start, byFold = start;
             ApplyAssignments(byLine, lines);

@@ -57,7 +57,7 @@ bool WritesBackEveryLine(std::string_view fileText, std::span<const std::string>
 }
 
 OpenedProjectFile OpenPageFile(ProjectPage page, std::string_view fileText, const std::string& fileName) {
-    OpenedProjectFile opened{ReadPageFile(page, fileText, fileName).assignments, false};
+    OpenedProjectFile opened{ReadPageAssignments(page, fileText, fileName), false};
     const std::string_view text = SingleByteText(fileText, fileName);
     RequireProjectLines(text, fileName);
     const std::vector<std::string> saved = SavedPageLines(page, Applied(opened.assignments));

@@ -47,14 +47,14 @@ std::string_view SingleByteText(std::string_view fileText, const std::string& fi
     return fileText;
 }
 
-ProjectFileRead ReadProjectLines(std::string_view fileText, std::span<const ProjectKey> keys,
-                                 const std::string& fileName) {
+std::vector<FieldAssignment> ReadProjectLines(std::string_view fileText, std::span<const ProjectKey> keys,
+                                              const std::string& fileName) {
     const std::string_view text = SingleByteText(fileText, fileName);
-    ProjectFileRead read;
+    std::vector<FieldAssignment> assignments;
     ForEachLine(text, [&](std::string_view line) {
-        if (const ProjectKey* key = MatchingKey(line, keys)) read.assignments.push_back(Decode(*key, line.substr(kKeyLength)));
+        if (const ProjectKey* key = MatchingKey(line, keys)) assignments.push_back(Decode(*key, line.substr(kKeyLength)));
     });
-    return read;
+    return assignments;
 }
 
 std::vector<FieldAssignment> FoldAssignments(std::vector<FieldAssignment> lineByLine) {
@@ -79,24 +79,18 @@ std::vector<FieldAssignment> FoldAssignments(std::vector<FieldAssignment> lineBy
     return folded;
 }
 
-ProjectFileRead ReadProjectFile(std::string_view fileText, std::span<const ProjectKey> keys,
-                                const std::string& fileName) {
-    ProjectFileRead read = ReadProjectLines(fileText, keys, fileName);
-    read.assignments = FoldAssignments(std::move(read.assignments));
-    return read;
-}
-
-ProjectFileRead ReadPageFile(ProjectPage page, std::string_view fileText, const std::string& fileName) {
-    return ReadProjectFile(fileText, PageKeys(page), fileName);
+std::vector<FieldAssignment> ReadProjectFile(std::string_view fileText, std::span<const ProjectKey> keys,
+                                             const std::string& fileName) {
+    return FoldAssignments(ReadProjectLines(fileText, keys, fileName));
 }
 
 std::vector<FieldAssignment> ReadPageAssignments(ProjectPage page, std::string_view fileText,
                                                  const std::string& fileName) {
-    return ReadPageFile(page, fileText, fileName).assignments;
+    return ReadProjectFile(fileText, PageKeys(page), fileName);
 }
 
 std::vector<FieldAssignment> ReadWholeProjectAssignments(std::string_view fileText, const std::string& fileName) {
-    return ReadProjectFile(fileText, WholeProjectReadKeys(), fileName).assignments;
+    return ReadProjectFile(fileText, WholeProjectReadKeys(), fileName);
 }
 
 }  // namespace qv

@@ -38,22 +38,16 @@ struct FieldAssignment {
     bool checked = false;  // CheckBox: ticked
 };
 
-// What a file gives to the keys it is read with.
-struct ProjectFileRead {
-    std::vector<FieldAssignment> assignments;
-};
-
 // One assignment per keyed line that `keys` take, in file order, unfolded. `fileName`
 // names the file in the message that refuses it.
-ProjectFileRead ReadProjectLines(std::string_view fileText, std::span<const ProjectKey> keys,
-                                 const std::string& fileName);
+std::vector<FieldAssignment> ReadProjectLines(std::string_view fileText, std::span<const ProjectKey> keys,
+                                              const std::string& fileName);
 // Line-by-line assignments folded as above.
 std::vector<FieldAssignment> FoldAssignments(std::vector<FieldAssignment> lineByLine);
 // The folded assignments of a file.
-ProjectFileRead ReadProjectFile(std::string_view fileText, std::span<const ProjectKey> keys,
-                                const std::string& fileName);
+std::vector<FieldAssignment> ReadProjectFile(std::string_view fileText, std::span<const ProjectKey> keys,
+                                             const std::string& fileName);
 // The keys of one page (Lock, Tools with its TC1 lines, Quick Start).
-ProjectFileRead ReadPageFile(ProjectPage page, std::string_view fileText, const std::string& fileName);
 std::vector<FieldAssignment> ReadPageAssignments(ProjectPage page, std::string_view fileText,
                                                  const std::string& fileName);
 // The keys of a whole project (TC1 lines skipped).
