@@ -83,7 +83,10 @@ void EditActionHandlers::UpdateEnabledStates() {
 
 void EditActionHandlers::Run(Action action) {
     UpdateEnabledStates();
-    if (!Enabled(action)) return;
+    if (Enabled(action)) Execute(action);
+}
+
+void EditActionHandlers::Execute(Action action) {
     switch (action) {
     case Action::Undo: EditUndo1Execute(); break;
     case Action::Cut: EditCut1Execute(); break;
@@ -119,13 +122,12 @@ void EditActionHandlers::ShortCut(WPARAM key, KeyUse& use) {
             return;
         }
         use = KeyUse::Taken;
-        Run(info.action);
+        Execute(info.action);
         return;
     }
 }
 
-std::vector<Edit*> EditActionHandlers::TargetsOf(Page page) const {
-    if (Memo* memo = PageMemo(form_, page)) return {memo};
+std::vector<Edit*> EditActionHandlers::FieldsOf(Page page) const {
     switch (page) {
     case Page::Lock:
         return {&form_.EditLockCallingProgram, &form_.EditLockTitle, &form_.EditLockProductName,
@@ -140,30 +142,28 @@ std::vector<Edit*> EditActionHandlers::TargetsOf(Page page) const {
     }
 }
 
+std::vector<Edit*> EditActionHandlers::TargetsOn(Page page) const {
+    if (Memo* memo = PageMemo(form_, page)) return {memo};
+    std::vector<Edit*> focused;
+    for (Edit* field : FieldsOf(page))
+        if (field->Focused()) focused.push_back(field);
+    return focused;
+}
+
 bool EditActionHandlers::HasTarget() const {
     const Page page = form_.ActivePage();
     // With no page shown an action answers with its box.
-    if (page == Page::None || PageMemo(form_, page)) return true;
-    for (Edit* target : TargetsOf(page))
-        if (target->Focused()) return true;
-    return false;
+    return page == Page::None || !TargetsOn(page).empty();
 }
 
 template <typename Operation>
 void EditActionHandlers::ApplyToTarget(const char* operationName, Operation operation) {
     const Page page = form_.ActivePage();
-    if (Memo* memo = PageMemo(form_, page)) {
-        operation(*memo);
-        return;
-    }
     if (page == Page::None) {
         ShowInformation(std::string("Unknown Page. Cannot perform ") + operationName + " operation.");
         return;
     }
-    // The field pages: each listed field is tested in turn, and acted on only while it
-    // has the focus.
-    for (Edit* target : TargetsOf(page))
-        if (target->Focused()) operation(*target);
+    for (Edit* target : TargetsOn(page)) operation(*target);
 }
 
 void EditActionHandlers::EditUndo1Execute() {

@@ -41,8 +41,13 @@ private:
     // Sets the enabled states from the focused control when it is an edit or a memo.
     void UpdateEnabledStates();
     Edit* FocusedTextControl() const;
-    // The controls an action may act on while `page` is shown (see the header comment).
-    std::vector<Edit*> TargetsOf(Page page) const;
+    // Runs the action's handler, its enabled state already looked at.
+    void Execute(Action action);
+    // The fields an action may act on while a field page is shown; none for other pages.
+    std::vector<Edit*> FieldsOf(Page page) const;
+    // What an action acts on just now while `page` is shown (see the header comment): the
+    // page's memo, or the listed field that has the focus.
+    std::vector<Edit*> TargetsOn(Page page) const;
     // Whether an action would act on something on the page shown just now.
     bool HasTarget() const;
     // Applies `operation` to the target of the active page (see the header comment).
