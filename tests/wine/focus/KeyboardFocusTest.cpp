@@ -123,6 +123,17 @@ std::string ShownMnemonics(HWND window) {
     return letters;
 }
 
+// Runs the thread's queue as the program's message loop does: each message offered to the
+// window's key handling first.
+void PumpThroughTheProgram(TFormQuorvaneArtificer& form) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (form.PreTranslate(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
 class KeyboardFocusTest : public MainWindowTest {
 public:
     // What the roads below use of the fixture.
@@ -192,28 +203,22 @@ protected:
         return opened;
     }
 
-    // Posts one key message to the focused control and runs it through the program's loop.
-    void SendKey(UINT key, bool up, bool alt) {
+    // Posts one key message to the focused control, with Alt or Ctrl held as given, and
+    // runs it through the program's loop.
+    void SendKey(UINT key, bool up, bool alt, bool ctrl = false) {
         BYTE state[256];
         GetKeyboardState(state);
         state[VK_MENU] = alt ? 0x80 : 0;
-        state[VK_CONTROL] = state[VK_SHIFT] = 0;
+        state[VK_CONTROL] = ctrl ? 0x80 : 0;
+        state[VK_SHIFT] = 0;
         SetKeyboardState(state);
         const bool system = alt || key == VK_MENU;
         const UINT message = system ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
         const LPARAM flags = 1 | (alt ? (1 << 29) : 0) | (up ? (3u << 30) : 0);
         PostMessageA(GetFocus() ? GetFocus() : Form().Handle(), message, key, flags);
-        PumpAsTheProgramDoes();
+        PumpThroughTheProgram(Form());
     }
 
-    void PumpAsTheProgramDoes() {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (Form().PreTranslate(message)) continue;
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-    }
 
     static bool PageHasMnemonic(TFormQuorvaneArtificer& f, char letter) {
         HWND page = f.PageControl1.Page(f.PageControl1.ActivePageIndex());
@@ -688,7 +693,7 @@ TEST_F(KeyboardFocusTest, EnterWithABadPriceDoesWhatAClickOnOkDoes) {
             HWND ok = f.ButtonLockGenerate.Handle();
             PostMessageA(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
             PostMessageA(ok, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-            PumpAsTheProgramDoes();
+            PumpThroughTheProgram(Form());
         }
         outcome[enter] = f.EditGeneratedLockParameters.Text() + "|" + f.LabelMessage.Text() + "|" +
                          (f.EditLockPrice.Focused() ? "price" : "elsewhere");
@@ -718,12 +723,7 @@ TEST_F(KeyboardFocusTest, MinimiseAndRestoreGiveTheFocusBackToTheSameControl) {
              for (int i = 0; i < 2; ++i) {
                  PostMessageA(GetFocus(), WM_KEYDOWN, VK_DOWN, 1);
                  PostMessageA(GetFocus(), WM_KEYUP, VK_DOWN, 1 | (3u << 30));
-                 MSG message;
-                 while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-                     if (f.PreTranslate(message)) continue;
-                     TranslateMessage(&message);
-                     DispatchMessageA(&message);
-                 }
+                 PumpThroughTheProgram(f);
              }
              HWND third = f.RadioGroupLockBevelInner.Parts()[3];
              return GetFocus() == third ? third : nullptr;  // null: the keys did not get there
@@ -799,21 +799,9 @@ TEST_F(KeyboardFocusTest, KeysPressedWhileTheWindowIsAnIconReachNoControl) {
         {"Lock: Enter (OK)", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.EditLockTitle; }, VK_RETURN, None},
         {"Lock: Space on SSL", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.CheckBoxLockSecure; }, VK_SPACE, None},
     };
-    // Posts one key event to where the system sends it, with the modifiers held, and runs
+    // Posts one key event to where the system sends it, with the modifier held, and runs
     // it through the program's loop.
-    auto post = [this](UINT key, bool up, Modifier held) {
-        BYTE state[256];
-        GetKeyboardState(state);
-        state[VK_MENU] = held == Alt ? 0x80 : 0;
-        state[VK_CONTROL] = held == Ctrl ? 0x80 : 0;
-        state[VK_SHIFT] = 0;
-        SetKeyboardState(state);
-        const bool system = held == Alt || key == VK_MENU;
-        const UINT message = system ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
-        const LPARAM flags = 1 | (held == Alt ? (1 << 29) : 0) | (up ? (3u << 30) : 0);
-        PostMessageA(GetFocus() ? GetFocus() : Form().Handle(), message, key, flags);
-        PumpAsTheProgramDoes();
-    };
+    auto post = [this](UINT key, bool up, Modifier held) { SendKey(key, up, held == Alt, held == Ctrl); };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         StartFresh();
