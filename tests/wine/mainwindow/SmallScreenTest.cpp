@@ -25,11 +25,6 @@ protected:
     }
 };
 
-bool Inside(const RECT& inner, const RECT& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
 TEST_F(SmallScreenTest, TheBottomPanelIsWholeOnTheScreenAtTheLargestFonts) {
     for (const char* state : {"Normal", "Maximized"}) {
         for (const StoredFont& font : {StoredFont{16}, StoredFont{16, true}, StoredFont{16, false, true}}) {

@@ -2,6 +2,7 @@
 // control on a page, only where it moves, and a control out of sight is not asked to
 // redraw for its font. Each repeated step is a round trip to the window system, and
 // repeated layout passes once made the start a fifth slower.
+#include "support/LayoutChecks.h"
 #include "support/MainWindowFixture.h"
 
 #include <string>
@@ -19,10 +20,6 @@ struct Repeats {
 
 Repeats* recording = nullptr;
 
-std::string Describe(HWND window) {
-    return ClassOf(window) + " " + std::to_string(GetDlgCtrlID(window)) + " \"" + WindowText(window) + "\"";
-}
-
 // A page of the page control (the pages lie in the control's view), or a control on one;
 // not the parts inside a control, which the control places itself.
 bool OnAPage(HWND window) {
@@ -33,13 +30,6 @@ bool OnAPage(HWND window) {
     return page && ClassOf(page) == "QvPageView";
 }
 
-RECT PlaceInParent(HWND window) {
-    RECT place;
-    GetWindowRect(window, &place);
-    MapWindowPoints(nullptr, GetAncestor(window, GA_PARENT), reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
-
 LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
     const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (code == HC_ACTION && recording) {
@@ -47,13 +37,13 @@ LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
             // A placement of both place and size (what a layout pass gives), not the
             // controls' own adjustments of one of them.
             const auto& position = *reinterpret_cast<const WINDOWPOS*>(call.lParam);
-            const RECT now = PlaceInParent(call.hwnd);
+            const RECT now = qv::ui::PlaceIn(call.hwnd, GetAncestor(call.hwnd, GA_PARENT));
             if (!(position.flags & (SWP_NOMOVE | SWP_NOSIZE)) && position.x == now.left && position.y == now.top &&
                 position.cx == now.right - now.left && position.cy == now.bottom - now.top)
-                recording->placedWhereItWas.push_back(Describe(call.hwnd));
+                recording->placedWhereItWas.push_back(NameOf(call.hwnd));
         }
         if (call.message == WM_SETFONT && LOWORD(call.lParam) && !IsWindowVisible(call.hwnd))
-            recording->redrawnOutOfSight.push_back(Describe(call.hwnd));
+            recording->redrawnOutOfSight.push_back(NameOf(call.hwnd));
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -66,22 +56,20 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 struct StoredStart {
     const char* name;
-    int points;
-    bool bold;
+    StoredFont font;
     const char* windowState;
 };
 
 TEST_F(MainWindowTest, StartUpPlacesEachPageAndControlOnlyWhereItMovesAndRedrawsNothingOutOfSight) {
     const StoredStart starts[] = {
-        {"design font, stored normal placement", 8, false, "Normal"},
-        {"12 points bold, maximised", 12, true, "Maximized"},
-        {"16 points, stored normal placement", 16, false, "Normal"},
+        {"design font, stored normal placement", StoredFont{8}, "Normal"},
+        {"12 points bold, maximised", StoredFont{12, true}, "Maximized"},
+        {"16 points, stored normal placement", StoredFont{16}, "Normal"},
     };
     for (const StoredStart& start : starts) {
         SCOPED_TRACE(start.name);
         DeleteSettings();
-        WriteSetting("Options\\Fonts", "FontSize", std::to_string(start.points));
-        WriteSetting("Options\\Fonts", "FontStyleBold", start.bold ? "-1" : "0");
+        StoreFont(start.font);
         WriteSetting("Options\\Windows", "WindowState", start.windowState);
         // Each value resizes the window in turn.
         const std::pair<const char*, int> placement[] = {{"Top", 80},    {"Left", 90},         {"Width", 900},

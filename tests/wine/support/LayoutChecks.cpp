@@ -27,14 +27,18 @@ RECT ScreenRect(HWND window, bool client) {
     return rect;
 }
 
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
 std::string NameOf(HWND control) {
     return ClassOf(control) + " \"" + WindowText(control) + "\" " + std::to_string(GetDlgCtrlID(control));
 }
 
 void ExpectInSight(HWND control, HWND view) {
     const RECT place = ScreenRect(control, false), sight = ScreenRect(view, true);
-    EXPECT_TRUE(place.left >= sight.left && place.top >= sight.top && place.right <= sight.right &&
-                place.bottom <= sight.bottom)
+    EXPECT_TRUE(Inside(place, sight))
         << NameOf(control) << " at " << place.left << "," << place.top << "," << place.right << "," << place.bottom
         << " in a view of " << sight.left << "," << sight.top << "," << sight.right << "," << sight.bottom;
 }

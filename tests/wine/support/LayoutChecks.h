@@ -20,6 +20,8 @@ std::string Describe(const StoredFont& font);
 
 // The screen rectangle of a window's client area, or of the window itself.
 RECT ScreenRect(HWND window, bool client);
+// Whether `inner` lies wholly inside `outer`.
+bool Inside(const RECT& inner, const RECT& outer);
 // A control's class, text and id, to name it in a failure.
 std::string NameOf(HWND control);
 // The control lies wholly inside the client area of `view`.
