@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Creates the private 32-bit Wine prefix of a build tree, set up for tests.
+# Creates the private 32-bit Wine prefix of a build tree, set up for tests; or, given a
+# folder, another prefix of that tree made the same way (one that a program runs in with a
+# wineserver of its own).
 set -euo pipefail
-build=${1:?usage: wine-prefix.sh BUILD_DIR}
+build=${1:?usage: wine-prefix.sh BUILD_DIR [PREFIX_DIR]}
 . "$(dirname "$0")/wine-env.sh" "$build"
+if [ -n "${2:-}" ]; then export WINEPREFIX=$2; fi
 if [ -f "$WINEPREFIX/.qv-ready" ]; then exit 0; fi
 rm -rf "$WINEPREFIX"
 echo "wine-prefix: creating $WINEPREFIX"
