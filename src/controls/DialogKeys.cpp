@@ -1,6 +1,8 @@
 #include "controls/DialogKeys.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "controls/Control.h"
 #include "core/Text.h"
@@ -22,6 +24,29 @@ char MnemonicOfControl(HWND control) {
 }
 
 bool Usable(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(control); }
+
+// A control that handles keys or clicks of its own answers the dialog manager with a code;
+// labels and group boxes answer as statics, a window that only shows something (the status
+// bar) not at all.
+bool CanTakeFocus(HWND control) {
+    const LRESULT code = DialogCode(control, nullptr);
+    return code != 0 && !(code & DLGC_STATIC);
+}
+
+// The next control in `focus`'s group, round the group, that can take the focus; `focus`
+// itself when there is none. The dialog manager's step already passes over hidden and
+// disabled windows.
+HWND NextInGroup(HWND dialog, HWND focus, bool backwards) {
+    std::vector<HWND> passed;
+    for (HWND next = GetNextDlgGroupItem(dialog, focus, backwards); next && next != focus;
+         next = GetNextDlgGroupItem(dialog, next, backwards)) {
+        if (CanTakeFocus(next)) return next;
+        // Round the group without meeting `focus` (not a member the step sees): stop.
+        if (std::ranges::find(passed, next) != passed.end()) break;
+        passed.push_back(next);
+    }
+    return focus;
+}
 
 HWND FindBelow(HWND parent, char letter) {
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -58,6 +83,24 @@ bool TakesCharacters(HWND focus, const MSG& message) {
 
 bool TakesEnter(HWND focus, const MSG& message) {
     return (DialogCode(focus, &message) & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
+}
+
+bool TakesArrows(HWND focus, const MSG& message) {
+    return (DialogCode(focus, &message) & (DLGC_WANTARROWS | DLGC_WANTMESSAGE)) != 0;
+}
+
+void MoveFocusInGroup(HWND dialog, HWND focus, bool backwards) {
+    HWND next = NextInGroup(dialog, focus, backwards);
+    if (next == focus) return;
+    if (DialogCode(next, nullptr) & DLGC_RADIOBUTTON) {
+        SetFocus(next);
+        if ((GetWindowLongA(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+            SendMessageA(next, BM_GETCHECK, 0, 0) != BST_CHECKED)
+            SendMessageA(next, BM_CLICK, 0, 0);
+        return;
+    }
+    // As Tab moves it: a field's text is selected, a push button takes the default look.
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
 }
 
 bool IsPushButton(HWND control) {

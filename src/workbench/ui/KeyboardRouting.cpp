@@ -1,8 +1,10 @@
-// The window's keyboard routing of mnemonics and Enter, in the form library's manner:
-// an Alt+letter, or the letter alone while the focused control takes no characters,
-// goes to the first matching control in layout order (the page shown, then the bottom
-// panel); Enter runs the default button of the page shown unless the focused control
-// takes Enter, and a focused push button presses itself.
+// The window's keyboard routing of mnemonics, Enter and the arrow keys, in the form
+// library's manner: an Alt+letter, or the letter alone while the focused control takes no
+// characters, goes to the first matching control in layout order (the page shown, then
+// the bottom panel); Enter runs the default button of the page shown unless the focused
+// control takes Enter, and a focused push button presses itself; an arrow key that the
+// focused control does not take moves the focus among the controls of its group that can
+// take it, never onto a label, a group box or the message line.
 #include "controls/DialogKeys.h"
 #include "workbench/ui/FormQuorvaneArtificerDialog.h"
 
@@ -14,6 +16,8 @@ bool ControlDown() { return GetKeyState(VK_CONTROL) < 0; }
 
 // A key of its own, not a control character, space or Ctrl combination.
 bool IsMnemonicCharacter(WPARAM character) { return character > ' ' && character < 256 && !ControlDown(); }
+
+bool IsArrowKey(WPARAM key) { return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN; }
 
 }  // namespace
 
@@ -38,6 +42,11 @@ bool TFormQuorvaneArtificer::RouteDialogKey(const MSG& message) {
         return true;
     }
     case WM_KEYDOWN: {
+        if (IsArrowKey(message.wParam)) {
+            if (!IsChild(client_, focus) || TakesArrows(focus, message)) return false;
+            MoveFocusInGroup(client_, focus, message.wParam == VK_LEFT || message.wParam == VK_UP);
+            return true;
+        }
         if (message.wParam != VK_RETURN || ControlDown()) return false;
         if (TakesEnter(focus, message)) return false;
         if (IsChild(client_, focus) && IsPushButton(focus)) {

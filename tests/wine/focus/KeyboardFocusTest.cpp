@@ -705,6 +705,115 @@ TEST_F(KeyboardFocusTest, EnterWithABadPriceDoesWhatAClickOnOkDoes) {
     EXPECT_EQ(outcome[1], "TVQVL.EXE /$1,000 /PAPP.EXE |Lock parameters generated. Check Messages Page.|price");
 }
 
+// A window that shows the focus when it has it: a field, a list, a button, a check box, a
+// radio item or the tab strip. Labels (the message line among them), group boxes and the
+// status bar show no focus mark.
+bool ShowsTheFocus(HWND window) {
+    const std::string cls = ClassOf(window);
+    if (lstrcmpiA(cls.c_str(), "Button") == 0) return !qv::ui::IsGroupBox(window);
+    for (const char* taker : {"Edit", "ComboBox", WC_TABCONTROLA})
+        if (lstrcmpiA(cls.c_str(), taker) == 0) return true;
+    return false;
+}
+
+// An arrow key on a control that does not take arrows itself moves the focus within the
+// control's group, as in a dialog made from a resource script, but only onto a control
+// that shows the focus: never onto a label, a group box, the message line or the status
+// bar. It stays on the page shown (or in the bottom panel), and a radio item passes the
+// focus and the selection to the next or previous item of its group, raising the group's
+// click.
+TEST_F(KeyboardFocusTest, ArrowKeysMoveTheFocusOnlyAmongControlsThatShowIt) {
+    const struct {
+        const char* name;
+        UINT viewKey;
+        Control& (*control)(TFormQuorvaneArtificer&);
+        UINT key;
+        int item;  // radio rows: the item that holds the focus and the selection; -1 otherwise
+    } rows[] = {
+        {"Lock: SSL, Right", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.CheckBoxLockSecure; }, VK_RIGHT, -1},
+        {"Lock: SSL, Up", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.CheckBoxLockSecure; }, VK_UP, -1},
+        {"Lock: OK, Right", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonLockGenerate; }, VK_RIGHT, -1},
+        {"Lock: OK, Left", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonLockGenerate; }, VK_LEFT, -1},
+        {"Lock: Bevel Inner, Down", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.RadioGroupLockBevelInner; }, VK_DOWN, 0},
+        {"Lock: Bevel Outer, Up from the first", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.RadioGroupLockBevelOuter; }, VK_UP, 0},
+        {"Lock: Bevel Width, Right from the last", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.RadioGroupLockBevelWidth; }, VK_RIGHT, 3},
+        {"Lock: splash Display, Right", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.RadioGroupSplashScreen; }, VK_RIGHT, 0},
+        {"Messages: Save, Right", 'M', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonMessagesSave; }, VK_RIGHT, -1},
+        {"Messages: Save, Left", 'M', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonMessagesSave; }, VK_LEFT, -1},
+        {"Messages: Clear, Right", 'M', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonMessagesClear; }, VK_RIGHT, -1},
+        {"Lock Batch File: Save, Up", 'A', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonLockBatchFileSave; }, VK_UP, -1},
+        {"Lock Batch File: Clear, Down", 'A', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonLockBatchFileClear; }, VK_DOWN, -1},
+        {"Tools: Code, Right", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsCode; }, VK_RIGHT, -1},
+        {"Tools: Code, Left", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsCode; }, VK_LEFT, -1},
+        {"Tools: CRC, Right", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsCRCFileCheck; }, VK_RIGHT, -1},
+        {"Tools: CRC, Up", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsCRCFileCheck; }, VK_UP, -1},
+        {"Tools: File, Left", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsOpenFile; }, VK_LEFT, -1},
+        {"Tools: File, Right", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsOpenFile; }, VK_RIGHT, -1},
+        {"Tools: Test Lock, Left", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsTestLock; }, VK_LEFT, -1},
+        {"Tools: Simulate, Right", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonToolsSimulate; }, VK_RIGHT, -1},
+        {"Tools: Language, Down from the last", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.RadioGroupToolsLanguage; }, VK_DOWN, 4},
+        {"Tools: Language, Left from the first", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.RadioGroupToolsLanguage; }, VK_LEFT, 0},
+        {"Quick Start: All, Right", 'Q', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonQuickStartAll; }, VK_RIGHT, -1},
+        {"Quick Start: Test Lock, Up", 'Q', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonQuickStartTestLock; }, VK_UP, -1},
+        {"Quick Start: check box, Left", 'Q', [](TFormQuorvaneArtificer& f) -> Control& { return f.CheckBox1; }, VK_LEFT, -1},
+        {"Quick Start: check box, Down", 'Q', [](TFormQuorvaneArtificer& f) -> Control& { return f.CheckBox1; }, VK_DOWN, -1},
+        {"Notes: Save, Left", 'N', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonNotesSave; }, VK_LEFT, -1},
+        {"Notes: Clear, Right", 'N', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonNotesClear; }, VK_RIGHT, -1},
+        {"bottom: All, Left", 'T', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonOK; }, VK_LEFT, -1},
+        {"bottom: All, Up", 'L', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonOK; }, VK_UP, -1},
+        {"bottom: Close, Right", 'N', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonCancel; }, VK_RIGHT, -1},
+        {"bottom: Close, Down", 'Q', [](TFormQuorvaneArtificer& f) -> Control& { return f.ButtonCancel; }, VK_DOWN, -1},
+    };
+    StartFresh();
+    auto& f = Form();
+    // The page whose control a window is; the window's client (the bottom panel) otherwise.
+    auto regionOf = [&f](HWND window) {
+        for (int index = 0; index < f.PageControl1.PageCount(); ++index)
+            if (IsChild(f.PageControl1.Page(index), window)) return f.PageControl1.Page(index);
+        return GetParent(f.ButtonOK.Handle());
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PressKey(row.viewKey, true, true);
+        Control& control = row.control(f);
+        auto* radio = dynamic_cast<qv::ui::RadioGroup*>(&control);
+        int clicks = 0;
+        std::function<void()> handler;
+        if (radio) {
+            radio->SetItemIndex(row.item);
+            SetFocus(radio->Parts()[static_cast<std::size_t>(row.item) + 1]);
+            PumpMessages();
+            handler = radio->OnClick;
+            radio->OnClick = [&handler, &clicks] {
+                ++clicks;
+                if (handler) handler();
+            };
+        } else {
+            FocusOn(control);
+        }
+        const HWND before = GetFocus();
+        ASSERT_TRUE(control.Focused());
+
+        Type(row.key);
+        const HWND after = GetFocus();
+        ASSERT_NE(after, nullptr);
+        EXPECT_TRUE(ShowsTheFocus(after) && IsWindowVisible(after) && IsWindowEnabled(after))
+            << "the focus went to the " << ClassOf(after) << " \"" << WindowText(after) << "\"";
+        EXPECT_EQ(regionOf(after), regionOf(before)) << "the focus left for \"" << WindowText(after) << "\"";
+        if (radio) {
+            const bool forward = row.key == VK_RIGHT || row.key == VK_DOWN;
+            const int count = radio->ItemCount();
+            const int next = (row.item + (forward ? 1 : count - 1)) % count;
+            EXPECT_EQ(after, radio->Parts()[static_cast<std::size_t>(next) + 1]);
+            EXPECT_EQ(radio->ItemIndex(), next);
+            EXPECT_EQ(clicks, 1);
+            radio->OnClick = handler;
+        }
+    }
+    EXPECT_FALSE(f.Closed());
+    EXPECT_TRUE(Boxes().Boxes().empty());
+}
+
 // Minimised and restored, or deactivated and activated again, the window gives the
 // keyboard back to the control that had it.
 TEST_F(KeyboardFocusTest, MinimiseAndRestoreGiveTheFocusBackToTheSameControl) {
