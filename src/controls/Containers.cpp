@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/FieldSurroundings.h"
 #include "controls/GroupBoxCaption.h"
@@ -187,28 +188,21 @@ void PageControl::ScrollIntoView(HWND control) {
     if (!IsChild(page, control)) return;
     // The page's own control that the focused part belongs to (a combo box's edit).
     while (GetParent(control) != page) control = GetParent(control);
-    // Most wanted first: the group the control lies in, with the control's label; the
-    // control with its label; the control alone.
-    const RECT field = PlaceIn(control, page);
-    RECT labelled = field;
-    if (HWND label = LabelOf(control)) {
-        const RECT place = PlaceIn(label, page);
-        UnionRect(&labelled, &labelled, &place);
-    }
-    RECT grouped = labelled;
-    if (HWND group = GroupOf(control, groupBoxes_[static_cast<std::size_t>(index)])) {
-        const RECT place = PlaceIn(group, page);
-        UnionRect(&grouped, &grouped, &place);
-    }
+    const auto area = [page](HWND window) {
+        const RECT place = PlaceIn(window, page);
+        return Area{Span{static_cast<int>(place.left), static_cast<int>(place.right)},
+                    Span{static_cast<int>(place.top), static_cast<int>(place.bottom)}};
+    };
+    std::optional<Area> label, group;
+    if (HWND labelWindow = LabelOf(control)) label = area(labelWindow);
+    if (HWND groupWindow = GroupOf(control, groupBoxes_[static_cast<std::size_t>(index)])) group = area(groupWindow);
     RECT view;
     GetClientRect(view_, &view);
     const POINT before = scroll_;
-    scroll_.x = ScrollToShow(scroll_.x, view.right,
-                             {Span{grouped.left, grouped.right}, Span{labelled.left, labelled.right},
-                              Span{field.left, field.right}});
-    scroll_.y = ScrollToShow(scroll_.y, view.bottom,
-                             {Span{grouped.top, grouped.bottom}, Span{labelled.top, labelled.bottom},
-                              Span{field.top, field.bottom}});
+    const Extent shown = ScrollToShowField(Extent{static_cast<int>(scroll_.x), static_cast<int>(scroll_.y)},
+                                           Extent{static_cast<int>(view.right), static_cast<int>(view.bottom)},
+                                           area(control), label, group);
+    scroll_ = POINT{shown.across, shown.down};
     if (scroll_.x == before.x && scroll_.y == before.y) return;
     UpdateScrollBars();
     PlacePages();

@@ -30,6 +30,19 @@ bool OnAPage(HWND window) {
     return page && ClassOf(page) == "QvPageView";
 }
 
+// Where a window stands in its parent's client area, as the window system says: the test
+// decides this itself, so that a fault in how the program reads places cannot hide a
+// placement that moved nothing.
+RECT WhereItIs(HWND window) {
+    HWND parent = GetAncestor(window, GA_PARENT);
+    RECT place{};
+    GetWindowRect(window, &place);
+    POINT corners[2] = {{place.left, place.top}, {place.right, place.bottom}};
+    ScreenToClient(parent, &corners[0]);
+    ScreenToClient(parent, &corners[1]);
+    return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
 LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
     const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (code == HC_ACTION && recording) {
@@ -37,7 +50,7 @@ LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
             // A placement of both place and size (what a layout pass gives), not the
             // controls' own adjustments of one of them.
             const auto& position = *reinterpret_cast<const WINDOWPOS*>(call.lParam);
-            const RECT now = qv::ui::PlaceIn(call.hwnd, GetAncestor(call.hwnd, GA_PARENT));
+            const RECT now = WhereItIs(call.hwnd);
             if (!(position.flags & (SWP_NOMOVE | SWP_NOSIZE)) && position.x == now.left && position.y == now.top &&
                 position.cx == now.right - now.left && position.cy == now.bottom - now.top)
                 recording->placedWhereItWas.push_back(NameOf(call.hwnd));

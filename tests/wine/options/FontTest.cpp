@@ -4,6 +4,8 @@
 
 #include <dlgs.h>
 
+#include <algorithm>
+
 #include "resources/ResourceIds.h"
 #include "support/RealDialogs.h"
 
@@ -120,10 +122,54 @@ std::string DrawnFace(HWND control) {
     return face;
 }
 
+// A vertical face ("@" and a face name, as the screen lists one for a font that also lays
+// text sideways) for this process while it lives: a copy of Wine's small bitmap font under
+// such a name, so that the font dialog has one to leave out on any machine.
+class VerticalFace {
+public:
+    static constexpr const char* kName = "@Qvane Face";  // as long as the name it replaces
+
+    explicit VerticalFace(const std::string& folder) : file_(folder + "\\vertical.fon") {
+        std::string font = ReadWholeFile(QV_WINE_SMALL_FONT);
+        const std::string upright = "Small Fonts";
+        for (std::size_t at = font.find(upright); at != std::string::npos; at = font.find(upright, at))
+            font.replace(at, upright.size(), kName);
+        WriteWholeFile(file_, font);
+        added_ = AddFontResourceExA(file_.c_str(), FR_PRIVATE, nullptr);
+    }
+    ~VerticalFace() {
+        if (added_) RemoveFontResourceExA(file_.c_str(), FR_PRIVATE, nullptr);
+    }
+    VerticalFace(const VerticalFace&) = delete;
+    VerticalFace& operator=(const VerticalFace&) = delete;
+
+    // Whether the screen lists the face, as the font dialog enumerates faces.
+    static bool Listed() {
+        LOGFONTA every{};
+        every.lfCharSet = DEFAULT_CHARSET;
+        bool listed = false;
+        HDC screen = GetDC(nullptr);
+        EnumFontFamiliesExA(screen, &every, Note, reinterpret_cast<LPARAM>(&listed), 0);
+        ReleaseDC(nullptr, screen);
+        return listed;
+    }
+
+private:
+    static int CALLBACK Note(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM listed) {
+        if (lstrcmpA(font->lfFaceName, kName) == 0) *reinterpret_cast<bool*>(listed) = true;
+        return 1;
+    }
+
+    std::string file_;
+    int added_ = 0;
+};
+
 // The real font dialog opens on the face the window is drawn with, selected in its face
-// box, never on the first face of its list (under Wine a vertical "@" face), and lists no
-// vertical face.
+// box, never on the first face of its list (a vertical "@" face where the screen lists
+// one), and lists no vertical face, though the screen lists one.
 TEST_F(MainWindowTest, TheRealFontDialogOpensOnTheWindowsOwnFace) {
+    VerticalFace vertical(Folder());
+    ASSERT_TRUE(VerticalFace::Listed());
     Start();
     std::string selected, shown;
     std::vector<std::string> faces;

@@ -16,6 +16,9 @@ const char* const kResetLockFile =
     "L05\r\nL06\r\nL07\r\nL08\r\nL09\r\nL10\r\nL11\r\nL180\r\nL190\r\nL200\r\nL214000\r\nL22\r\n"
     "L23\r\nL24\r\nL25\r\nL260\r\nL270\r\nL280\r\nL30\r\nL320\r\n";
 
+// What the message line says after a field page's Open took only a part of a file.
+const char* const kOpenedPart = "The file holds lines this page does not keep; Save asks for a file name.";
+
 std::string Remembered(qv::ui::TFormQuorvaneArtificer& form, Page page) {
     return form.rememberedFileNames[static_cast<std::size_t>(page)];
 }
@@ -210,7 +213,6 @@ TEST_F(ProjectFilesTest, APageOpenOfAWholeProjectLeavesTheFileToASaveAs) {
     Boxes().AcceptFileDialog(file);
     Run(IDM_FileSaveAll1);
     const std::string whole = ReadWholeFile(file);
-    const std::string kOpenedPart = "The file holds lines this page does not keep; Save asks for a file name.";
     struct Case { Page page; const char* defaultName; std::function<std::string()> field; std::string value; };
     const Case cases[] = {
         {Page::Lock, "QuorvaneLock.qvp", [&] { return f.EditLockPrice.Text(); }, "19.95"},
@@ -258,6 +260,29 @@ TEST_F(ProjectFilesTest, APageOpenOfAWholeProjectLeavesTheFileToASaveAs) {
     Run(IDM_FileOpen1);
     EXPECT_EQ(f.MemoMessages.Text(), "L05a.exe\r\nMM1log\r\n");
     EXPECT_EQ(Remembered(f, Page::Messages), file);
+}
+
+// A text page holds the whole file it opens: the word that an earlier Open on a field page
+// left on the message line, about a part of a file, goes.
+TEST_F(ProjectFilesTest, ATextPagesOpenClearsTheWordAboutAPartOfAFile) {
+    StartOnLockPage();
+    auto& f = Form();
+    const std::string whole = Folder() + "\\whole.qvp", text = Folder() + "\\text.txt";
+    WriteWholeFile(whole, "L05a.exe\r\nMM1log\r\n");
+    WriteWholeFile(text, "plain\r\n");
+    for (Page page : {Page::Messages, Page::LockBatchFile, Page::Notes}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        ShowPage(Page::Lock);
+        Boxes().AcceptFileDialog(whole);
+        Run(IDM_FileOpen1);
+        ASSERT_EQ(f.LabelMessage.Text(), kOpenedPart);
+        ShowPage(page);
+        Boxes().AcceptFileDialog(text);
+        Run(IDM_FileOpen1);
+        EXPECT_EQ(Remembered(f, page), text);
+        EXPECT_EQ(f.LabelMessage.Text(), "");
+    }
+    EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
 TEST_F(ProjectFilesTest, ReadingTakesKeysExactlyAndAppliesEachLine) {
