@@ -184,8 +184,13 @@ void PageLayout::Replace(HWND old, HWND replacement) {
 
 SIZE PageLayout::Arrange(HFONT font) {
     const SIZE units = DialogBaseUnits(font);
-    double fx = std::max(1.0, static_cast<double>(units.cx) / designUnits_.cx);
-    double fy = std::max(1.0, static_cast<double>(units.cy) / designUnits_.cy);
+    return LayOut(std::max(1.0, static_cast<double>(units.cx) / designUnits_.cx),
+                  std::max(1.0, static_cast<double>(units.cy) / designUnits_.cy));
+}
+
+SIZE PageLayout::ArrangeForTexts() { return LayOut(1.0, 1.0); }
+
+SIZE PageLayout::LayOut(double fx, double fy) {
     for (const Item& item : items_) {
         const LONG width = item.design.right - item.design.left, height = item.design.bottom - item.design.top;
         if (item.wrapped) {

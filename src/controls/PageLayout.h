@@ -1,8 +1,9 @@
 #pragma once
-// Pages designed in dialog units of one font, laid out again for the fonts their controls
-// show. Every rectangle keeps its design place and grows with the font, never below the
-// design: by the font's dialog base units (as the system converts a dialog template for
-// another font), and further where a caption or label would not hold its text.
+// Pages and dialogs designed in dialog units of one font, laid out again for the fonts their
+// controls show. Every rectangle keeps its design place and grows with the font, never below
+// the design: by the font's dialog base units (as the system converts a dialog template for
+// another font), and further where a caption or label would not hold its text; a window of
+// a fixed size grows only where a text needs it.
 #include <windows.h>
 
 #include <vector>
@@ -22,19 +23,28 @@ SIZE DialogBaseUnits(HFONT font);
 
 class PageLayout {
 public:
-    // Records the design rectangles of the page's controls; call right after the page
-    // was created from its template.
+    // Records the design rectangles of the page's controls and its client area as the
+    // design size; call right after the page was created from its template (and given its
+    // design size).
     explicit PageLayout(HWND page);
 
     HWND Page() const { return page_; }
     // Lays the controls out again for `font` (the font the page's controls follow) and
     // the fonts the controls show; returns the laid-out size of the page.
     SIZE Arrange(HFONT font);
+    // Lays the controls out again for the fonts they show, keeping the design where every
+    // control holds its text and growing it only as far as a text needs: the layout of a
+    // window of a fixed size, which grows only when its contents do not fit it.
+    SIZE ArrangeForTexts();
     SIZE Size() const { return size_; }
     // A control of the page was made anew: `replacement` takes the design place of `old`.
     void Replace(HWND old, HWND replacement);
 
 private:
+    // Scales the design by at least `fx` across and `fy` down, more where a control's
+    // text needs it, and moves the controls there.
+    SIZE LayOut(double fx, double fy);
+
     struct Item {
         HWND window;
         RECT design;

@@ -2,8 +2,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cctype>
 
+#include "controls/GroupBoxCaption.h"
 #include "core/AppError.h"
 #include "resources/ResourceIds.h"
 #include "settings/DrivePlaceholder.h"
@@ -87,20 +89,31 @@ TFormOptionsDirectory::TFormOptionsDirectory(HINSTANCE instance, SettingsDialogO
     title.size = 10;
     title.bold = true;
     LabelSettingsTitle.SetOwnFont(title);
+    ui::DrawGroupCaptionsWhole(dialog_);
     CreateTooltips(instance);
-    SizeAndCentre();
+    // The design's outer size is given in pixels, not in units of its font.
+    constexpr int kWidth = 544, kHeight = 404;
+    SetWindowPos(dialog_, nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    layout_.emplace(dialog_);
+    ArrangeAndCentre();
     owner_.AddOwnWindow(dialog_);
 }
 
-void TFormOptionsDirectory::SizeAndCentre() {
-    // The dialog's outer size is given in pixels, not in units of its font.
-    constexpr int kWidth = 544, kHeight = 404;
+void TFormOptionsDirectory::ArrangeAndCentre() {
+    const SIZE client = layout_->ArrangeForTexts();
+    RECT outer, inner;
+    GetWindowRect(dialog_, &outer);
+    GetClientRect(dialog_, &inner);
+    const LONG width = outer.right - outer.left + client.cx - inner.right;
+    const LONG height = outer.bottom - outer.top + client.cy - inner.bottom;
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoA(MonitorFromWindow(owner_.Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
-    SetWindowPos(dialog_, nullptr, work.left + (work.right - work.left - kWidth) / 2,
-                 work.top + (work.bottom - work.top - kHeight) / 2, kWidth, kHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A dialog larger than the work area keeps its caption and top left corner on it.
+    SetWindowPos(dialog_, nullptr, std::max(work.left, work.left + (work.right - work.left - width) / 2),
+                 std::max(work.top, work.top + (work.bottom - work.top - height) / 2), width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TFormOptionsDirectory::~TFormOptionsDirectory() {
@@ -148,6 +161,7 @@ void TFormOptionsDirectory::CreateTooltips(HINSTANCE instance) {
 
 void TFormOptionsDirectory::SetFont(const ui::FontSpec& font) {
     for (ui::Control* control : AllControls()) control->ApplyWindowFont(font);
+    ArrangeAndCentre();
 }
 
 void TFormOptionsDirectory::Show() { ShowWindow(dialog_, SW_SHOW); }

@@ -6,10 +6,12 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "controls/FormHost.h"
 #include "controls/Interaction.h"
+#include "controls/PageLayout.h"
 
 namespace qv::settings {
 
@@ -44,7 +46,8 @@ public:
     static TFormOptionsDirectory* Create(HINSTANCE instance, SettingsDialogOwner& owner);
 
     HWND Handle() const { return dialog_; }
-    // Gives every control that follows the dialog's font a copy of `font`.
+    // Gives every control that follows the dialog's font a copy of `font`, and lays the
+    // dialog out for it.
     void SetFont(const ui::FontSpec& font);
     void Show();
     void Hide();
@@ -82,13 +85,16 @@ private:
     INT_PTR Message(UINT message, WPARAM wParam, LPARAM lParam);
     void AttachControls();
     void CreateTooltips(HINSTANCE instance);
-    // 544 by 404 pixels, centred on the screen the main window stands on.
-    void SizeAndCentre();
+    // Lays the controls out for the fonts they show: 544 by 404 pixels while they fit in
+    // it, larger where they do not; centred on the work area of the screen the main window
+    // stands on, and kept on it.
+    void ArrangeAndCentre();
     // Destroys the window; the object goes with it. Nothing may touch the dialog after.
     void Free();
 
     SettingsDialogOwner& owner_;
     HWND dialog_ = nullptr;
+    std::optional<ui::PageLayout> layout_;
     HWND tooltips_ = nullptr;
     int dispatchDepth_ = 0;     // messages of this dialog being handled, nested
     bool windowGone_ = false;   // the window is destroyed: free the object once unwound

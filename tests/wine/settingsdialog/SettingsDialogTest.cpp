@@ -2,6 +2,7 @@
 // OK stores, what it writes into the main window at once, its folder picker, several
 // dialogs at once, and the main window's activation when the user leaves one.
 #include "support/MainWindowFixture.h"
+#include "support/LayoutChecks.h"
 
 #include <functional>
 
@@ -427,28 +428,56 @@ TEST_F(SettingsDialogTest, TheShortcutOpensTheDialogInTheMainWindowsFont) {
 }
 
 
-TEST_F(SettingsDialogTest, TheDialogIs544By404PixelsCentredInAnyWindowFont) {
-    for (const char* size : {"8", "16"}) {
-        SCOPED_TRACE(std::string("window font size ") + size);
+// The dialog is laid out for the window's font as the main window's pages are: it keeps
+// its 544 by 404 pixels, centred, while its contents fit, and grows where they do not,
+// staying on the work area. Every text shows whole and no control covers another.
+TEST_F(SettingsDialogTest, EveryTextIsWholeAndNothingOverlapsInTheWindowsFont) {
+    const StoredFont fonts[] = {{8}, {8, true, true}, {12}, {12, true, true}, {16}, {16, true, true}};
+    for (const StoredFont& font : fonts) {
+        SCOPED_TRACE(Describe(font));
         DeleteSettings();
-        WriteSetting("Options\\Fonts", "FontName", "Arial");
-        WriteSetting("Options\\Fonts", "FontSize", size);
+        StoreFont(font);
         Start();
         TFormOptionsDirectory& dialog = Open();
-        RECT bounds, work;
-        GetWindowRect(dialog.Handle(), &bounds);
+        HWND handle = dialog.Handle();
+        RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        PumpMessages();
+
+        RECT work{};
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-        EXPECT_EQ(bounds.right - bounds.left, 544);
-        EXPECT_EQ(bounds.bottom - bounds.top, 404);
+        const RECT bounds = ScreenRect(handle, false);
+        const LONG width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+        if (font.points == 8) {
+            EXPECT_EQ(width, 544);
+            EXPECT_EQ(height, 404);
+        } else {
+            EXPECT_GE(width, 544);
+            EXPECT_GE(height, 404);
+            EXPECT_GT(width * height, 544 * 404);  // the design is too small for these fonts
+        }
+        EXPECT_TRUE(Inside(bounds, work));
         EXPECT_NEAR(bounds.left + bounds.right, work.left + work.right, 1);
         EXPECT_NEAR(bounds.top + bounds.bottom, work.top + work.bottom, 1);
-        // The buttons at the bottom lie inside the dialog.
-        RECT client, ok;
-        GetClientRect(dialog.Handle(), &client);
-        GetWindowRect(dialog.ButtonCancel.Handle(), &ok);
-        MapWindowPoints(nullptr, dialog.Handle(), reinterpret_cast<POINT*>(&ok), 2);
-        EXPECT_LE(ok.bottom, client.bottom);
-        EXPECT_LE(ok.right, client.right);
+
+        ExpectEveryControlWhole(handle);
+        ExpectNoOverlap(handle);
+        for (HWND child = GetWindow(handle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (IsWindowVisible(child)) ExpectWholeInk(child);
+        }
+        // The bold title stands across the top, above every other control.
+        const RECT title = qv::ui::PlaceIn(dialog.LabelSettingsTitle.Handle(), handle);
+        for (HWND child = GetWindow(handle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (IsWindowVisible(child) && child != dialog.LabelSettingsTitle.Handle()) {
+                EXPECT_LE(title.bottom, qv::ui::PlaceIn(child, handle).top) << NameOf(child);
+            }
+        }
+        // The hidden fields, their buttons and the browser choice stay hidden.
+        for (const qv::ui::Control* hidden : {static_cast<const qv::ui::Control*>(&dialog.EditPathUserExe),
+                                              static_cast<const qv::ui::Control*>(&dialog.EditPathApp),
+                                              static_cast<const qv::ui::Control*>(&dialog.ButtonUserPath),
+                                              static_cast<const qv::ui::Control*>(&dialog.ButtonAppPath),
+                                              static_cast<const qv::ui::Control*>(&dialog.RadioGroupBrowser)})
+            EXPECT_FALSE(hidden->Visible()) << NameOf(hidden->Handle());
         Leave(dialog, false);
         form_.reset();
     }

@@ -1,6 +1,7 @@
 #pragma once
-// What the layout tests of the main window share: the window's font stored for the next
-// start, and where a control stands on the screen against the view that shows it.
+// What the layout tests of the windows share: the window's font stored for the next start,
+// where a control stands on the screen against the view that shows it, and whether its text
+// shows whole.
 #include <windows.h>
 
 #include <functional>
@@ -26,6 +27,19 @@ bool Inside(const RECT& inner, const RECT& outer);
 std::string NameOf(HWND control);
 // The control lies wholly inside the client area of `view`.
 void ExpectInSight(HWND control, HWND view);
+
+// The control shows its whole text: the text, measured in the control's own font, with the
+// room the control's frame and marks take, fits the control's client area.
+void ExpectWholeText(HWND control);
+// Every visible control of a page, panel or dialog shows its whole text and lies inside the
+// parent's client area.
+void ExpectEveryControlWhole(HWND parent);
+// A group box's caption or a one-line label shows all the ink of its text, the lean of an
+// italic's last letter too.
+void ExpectWholeInk(HWND control);
+// No two visible controls of `parent` overlap; a control inside a group box's frame lies
+// below the group's caption.
+void ExpectNoOverlap(HWND parent);
 
 // The height of one line of a control's text in the font it draws with.
 int LineHeightOf(HWND control);
