@@ -95,7 +95,6 @@ void TFormQuorvaneArtificer::FormCreate() {
         minimisedAtStart_ = true;
     }
     windowStateString = state;
-    windowStateReadAtStart_ = true;
 
     LoadParameters();
     PageControl1Change();
@@ -160,8 +159,8 @@ void TFormQuorvaneArtificer::RegistrySave() {
         if (auto stored = settings::FolderToStoreAtClose(*folders[i]))
             SaveText(settings::kFoldersSaveOrder[i], *stored, settings::kPath);
     }
-    // Unread, the window state is the one start-up left ("Maximized") until the user changes it.
-    if (!windowStateReadAtStart_ && state == windowStateString) return;
+    // The window state is written at every close, also after a start-up that ended before
+    // reading it: a value that could not be read is replaced, so the next start is clean.
     SaveText(settings::kWindowState, state);
     if (state == settings::kStateMaximized) return;
     RECT panel{};
