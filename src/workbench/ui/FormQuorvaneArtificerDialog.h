@@ -76,7 +76,7 @@ public:
 
     // Whole-project commands that start-up and close run (the project file handlers do the work).
     void FileSaveProjectExecute();
-    void FileOpenAll1Accept();
+    bool FileOpenAll1Accept();  // false when the file does not exist
 
     // What the key preview does with a key press.
     enum class KeyUse {
