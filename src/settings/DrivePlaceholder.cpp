@@ -7,9 +7,16 @@ namespace qv::settings {
 
 bool IsPlaceholderForm(std::string_view folder) { return StartsWith(folder, kDrivePlaceholder); }
 
-std::string ToPlaceholderForm(std::string_view folder) {
+bool IsDrivePath(std::string_view folder) {
+    if (folder.size() < 2 || folder[1] != ':') return false;
+    const char letter = folder[0];
+    return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+}
+
+std::string StoredFolderForm(std::string_view folder) {
+    if (!IsDrivePath(folder)) return std::string(folder);
     std::string stored(kDrivePlaceholder);
-    if (folder.size() > 2) stored += folder.substr(2);
+    stored += folder.substr(2);
     return stored;
 }
 
@@ -22,12 +29,12 @@ std::string ResolvePlaceholder(const std::string& text, std::string_view current
 
 std::optional<std::string> FolderToStoreAtClose(std::string_view folder) {
     if (IsPlaceholderForm(folder)) return std::nullopt;
-    return ToPlaceholderForm(folder);
+    return StoredFolderForm(folder);
 }
 
 bool ApplyFirstRunRule(std::string& folder, std::string_view currentDirectory) {
     if (folder != kFirstTime) return false;
-    folder = ToPlaceholderForm(currentDirectory);
+    folder = StoredFolderForm(currentDirectory);
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "controls/GroupBoxCaption.h"
 #include "core/AppError.h"
@@ -39,20 +38,6 @@ std::string OptionsKey() { return baseKey + std::string(kOptions); }
 std::string FolderPart(const std::string& fileName) {
     std::size_t end = fileName.find_last_of("\\:");
     return end == std::string::npos ? std::string() : fileName.substr(0, end + 1);
-}
-
-bool BeginsWithDrive(const std::string& folder) {
-    return folder.size() >= 2 && std::isalpha(static_cast<unsigned char>(folder[0])) && folder[1] == ':';
-}
-
-// The form in which OK stores a folder: its drive replaced by the placeholder. A value
-// already in that form (another dialog's OK has converted the shared value) stays as it
-// is, and so does a value without a drive (a network path), which the placeholder would
-// only spoil.
-std::string StoredFolder(const std::string& folder) {
-    if (IsPlaceholderForm(folder)) return folder;
-    if (folder.empty() || BeginsWithDrive(folder)) return ToPlaceholderForm(folder);
-    return folder;
 }
 
 // Sets a field's text as the user would see it change: an equal text is no change, so
@@ -270,8 +255,10 @@ void TFormOptionsDirectory::ButtonOKClick() {
                                    {kPathApp, applicationFolder},
                                    {kPathUser, userProgramFolder},
                                    {kPathProject, projectFolder}};
+    // A value that another dialog's OK has already put into placeholder form, like any
+    // folder without a drive, is stored as it is.
     for (const StoredValue& folder : folders) {
-        folder.value = StoredFolder(folder.value);
+        folder.value = StoredFolderForm(folder.value);
         TTvRegistry::SaveStringToRegistry(folderKey, std::string(folder.setting.name), folder.value);
     }
     TTvRegistry::SaveBooleanToRegistry(OptionsKey(), std::string(kQuickStart.name), startupPageChoice);

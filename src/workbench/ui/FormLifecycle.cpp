@@ -1,8 +1,11 @@
 // Start-up, activation and close of the main window.
 #include <windows.h>
 
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "core/AppError.h"
 #include "core/Text.h"
 #include "controls/Interaction.h"
 #include "settings/DrivePlaceholder.h"
@@ -95,7 +98,6 @@ void TFormQuorvaneArtificer::FormCreate() {
         minimisedAtStart_ = true;
     }
     windowStateString = state;
-    windowStateReadAtStart_ = true;
 
     LoadParameters();
     PageControl1Change();
@@ -103,21 +105,44 @@ void TFormQuorvaneArtificer::FormCreate() {
 }
 
 void TFormQuorvaneArtificer::LoadParameters() {
-    for (const std::string& argument : arguments_) {
-        if (UpperCase(RightChars(argument, 3)) == "QVP") {
-            loadingFlag = true;
-            openProjectFileName = argument;
-            try {
-                FileOpenAll1Accept();
-            } catch (...) {
-                loadingFlag = false;
-                throw;
-            }
+    // Opens one project; the word why it did not open, when it did not: a file that does
+    // not exist, or one that the open refuses. Either way start-up goes on.
+    auto open = [this](const std::string& fileName) -> std::optional<std::string> {
+        loadingFlag = true;
+        openProjectFileName = fileName;
+        std::optional<std::string> refusal;
+        try {
+            if (!FileOpenAll1Accept()) refusal = LabelMessage.Text();
+        } catch (const AppError& error) {
+            refusal = DefaultErrorBoxText(error.what());
+        } catch (...) {
             loadingFlag = false;
-        } else {
+            throw;
+        }
+        loadingFlag = false;
+        return refusal;
+    };
+    // Every project gets its turn. What did not open is told in the message log once all
+    // have had theirs (an open replaces the log). The message line keeps the latest word
+    // that still holds: a later open clears it, and what it says of its own project
+    // replaces a word about the project before it, but not one about a file that did
+    // not open.
+    std::vector<std::string> notOpened;
+    std::string latestRefusal, latestWord;
+    for (const std::string& argument : arguments_) {
+        if (UpperCase(RightChars(argument, 3)) != "QVP") {
             ShowInformation("ERROR: Invalid filetype for QuorvaneArtificer. Filetype must be QVP");
+            continue;
+        }
+        if (std::optional<std::string> refusal = open(argument)) {
+            notOpened.push_back("ERROR: " + argument + ": " + *refusal);
+            latestWord = latestRefusal = *refusal;
+        } else {
+            latestWord = LabelMessage.Text().empty() ? latestRefusal : LabelMessage.Text();
         }
     }
+    for (const std::string& line : notOpened) MemoMessages.AppendLine(line);
+    if (!latestWord.empty()) SetMessageLine(latestWord);
     startupWord_ = LabelMessage.Text();
 }
 
@@ -160,8 +185,8 @@ void TFormQuorvaneArtificer::RegistrySave() {
         if (auto stored = settings::FolderToStoreAtClose(*folders[i]))
             SaveText(settings::kFoldersSaveOrder[i], *stored, settings::kPath);
     }
-    // Unread, the window state is the one start-up left ("Maximized") until the user changes it.
-    if (!windowStateReadAtStart_ && state == windowStateString) return;
+    // The window state is written at every close, also after a start-up that ended before
+    // reading it: a value that could not be read is replaced, so the next start is clean.
     SaveText(settings::kWindowState, state);
     if (state == settings::kStateMaximized) return;
     RECT panel{};

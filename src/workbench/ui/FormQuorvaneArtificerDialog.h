@@ -76,7 +76,7 @@ public:
 
     // Whole-project commands that start-up and close run (the project file handlers do the work).
     void FileSaveProjectExecute();
-    void FileOpenAll1Accept();
+    bool FileOpenAll1Accept();  // false when the file does not exist
 
     // What the key preview does with a key press.
     enum class KeyUse {
@@ -262,10 +262,9 @@ private:
     // The headings, group boxes and plain labels that no handler names.
     std::vector<std::unique_ptr<Label>> unnamedControls_;
     std::vector<HWND> modelessWindows_;  // the program's own modeless windows (Settings dialogs)
-    // What start-up read before an error could end it: the close writes back no setting
-    // that start-up never read, unless the user has changed it since.
+    // Whether start-up read the folders before an error could end it: the close writes
+    // back no folder that start-up never read, unless the user has given it a value since.
     bool foldersReadAtStart_ = false;
-    bool windowStateReadAtStart_ = false;
 };
 
 }  // namespace qv::ui

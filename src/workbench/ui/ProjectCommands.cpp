@@ -4,7 +4,7 @@
 
 namespace qv::ui {
 
-void TFormQuorvaneArtificer::FileOpenAll1Accept() { projectFiles->FileOpenAll1Accept(); }
+bool TFormQuorvaneArtificer::FileOpenAll1Accept() { return projectFiles->FileOpenAll1Accept(); }
 void TFormQuorvaneArtificer::FileSaveProjectExecute() { projectFiles->FileSaveProjectExecute(); }
 
 }  // namespace qv::ui

@@ -42,7 +42,9 @@ public:
     // Project commands.
     void FileNewAll1Execute();
     void FileOpenAll1BeforeExecute();
-    void FileOpenAll1Accept();  // the file named by the window's openProjectFileName
+    // Opens the file named by the window's openProjectFileName. False when no such file
+    // exists (the message line says so); a file that is refused raises AppError.
+    bool FileOpenAll1Accept();
     void FileSaveProjectExecute();
     void FileSaveAll1BeforeExecute();
     void FileSaveAll1Accept();  // the file named by FileSaveAll1Dialog

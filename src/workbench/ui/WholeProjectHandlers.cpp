@@ -68,12 +68,12 @@ void ProjectFileHandlers::FileOpenAll1Action() {
     FileOpenAll1Accept();
 }
 
-void ProjectFileHandlers::FileOpenAll1Accept() {
+bool ProjectFileHandlers::FileOpenAll1Accept() {
     BusyCursor busy;
     const std::string name = form_.openProjectFileName;
     if (!FileExists(name)) {
         form_.SetMessageLine("File does not exist.");
-        return;
+        return false;
     }
     // Read and check the whole file first: a file that cannot be read, is not single-byte
     // text, holds no project line or holds a choice that does not convert ends the open
@@ -92,6 +92,7 @@ void ProjectFileHandlers::FileOpenAll1Accept() {
     ClearWithoutWordWrap(form_.MemoNotes);
     ApplyOpenedFile(form_, opened.assignments, form_.projectName);
     if (!opened.takenOver) form_.SetMessageLine(kOpenedPartOfTheProject);
+    return true;
 }
 
 // --- Save Project and Save Project As ---

@@ -66,7 +66,7 @@ TEST(HelpAddresses, WebHelpIsOnTheMakersHost) {
     EXPECT_EQ(qv::help::WebHelpAddress(), "http://www.tervan-software.example/Help/TervBrowser/index.html");
 }
 
-TEST(HelpAddresses, DefaultBrowserGetsTheAddressInPlaceOfItsPlaceholder) {
+TEST(HelpAddresses, DefaultBrowserGetsTheAddressInPlaceOfItsPlaceholders) {
     const std::string address = "file:///D:/app%20dir%231%25x/help/contents.html#URL";
     struct Case {
         const char* command;
@@ -81,13 +81,22 @@ TEST(HelpAddresses, DefaultBrowserGetsTheAddressInPlaceOfItsPlaceholder) {
         // Without a placeholder the address comes after one blank.
         {"\"C:\\web browser\\b.exe\"", "\"C:\\web browser\\b.exe\" " + address},
         {"C:\\Program Files\\Web\\b.exe", "C:\\Program Files\\Web\\b.exe " + address},
-        // Other placeholders and environment references are the browser's own.
-        {"b.exe %L %*", "b.exe %L %* " + address},
+        // As the shell fills them for one document: %L is the document too, %* and %2 to
+        // %9 are the further arguments, of which there are none.
+        {"\"browser.exe\" \"%L\"", "\"browser.exe\" \"" + address + "\""},
+        {"browser.exe %l", "browser.exe " + address},
+        {"browser.exe %1 %*", "browser.exe " + address + " "},
+        {"browser.exe \"%L\" %2 %3 %4 %5 %6 %7 %8 %9", "browser.exe \"" + address + "\"        "},
+        {"browser.exe -url=%1%2", "browser.exe -url=" + address},
+        // Only the further arguments: no place for the document, so it goes after a blank.
+        {"browser.exe %*", "browser.exe  " + address},
+        // Environment references, a lone "%" and "%0" are not placeholders here.
         {"%ProgramFiles%\\b.exe \"%1\"", "%ProgramFiles%\\b.exe \"" + address + "\""},
+        {"b.exe 100% %0 %", "b.exe 100% %0 % " + address},
     };
     for (const Case& c : cases) EXPECT_EQ(qv::help::DefaultBrowserCommandLine(c.command, address), c.line) << c.command;
-    // A "%1" that the address itself holds is not replaced again.
-    EXPECT_EQ(qv::help::DefaultBrowserCommandLine("b.exe %1 %1", "x%1y"), "b.exe x%1y x%1y");
+    // A placeholder that the address itself holds is not replaced again.
+    EXPECT_EQ(qv::help::DefaultBrowserCommandLine("b.exe %1 %L", "x%1%L%*y"), "b.exe x%1%L%*y x%1%L%*y");
 }
 
 }  // namespace

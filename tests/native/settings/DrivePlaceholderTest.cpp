@@ -9,17 +9,31 @@ namespace {
 
 using namespace qv::settings;
 
-TEST(DrivePlaceholder, ToPlaceholderFormReplacesTheFirstTwoCharacters) {
-    struct Case { const char* folder; const char* stored; };
+// Only a drive path has a drive to leave out; any other folder is stored as it is, so
+// that it loads again as it was.
+TEST(DrivePlaceholder, OnlyADrivePathIsStoredWithThePlaceholder) {
+    struct Case { const char* folder; const char* stored; const char* loadedOnDriveE; };
     const Case cases[] = {
-        {"C:\\Tools\\Kit\\Projects", "%systemroot%\\Tools\\Kit\\Projects"},
-        {"G:\\X", "%systemroot%\\X"},
-        {"D:", "%systemroot%"},
-        {"", "%systemroot%"},
-        {"X", "%systemroot%"},
-        {"\\\\server\\share", "%systemroot%server\\share"},  // no drive: two characters go all the same
+        {"C:\\Tools\\Kit\\Projects", "%systemroot%\\Tools\\Kit\\Projects", "E:\\Tools\\Kit\\Projects"},
+        {"G:\\X", "%systemroot%\\X", "E:\\X"},
+        {"z:\\lower", "%systemroot%\\lower", "E:\\lower"},
+        {"D:", "%systemroot%", "E:"},
+        {"D:relative", "%systemroot%relative", "E:relative"},
+        {"\\\\srv\\share\\projects", "\\\\srv\\share\\projects", "\\\\srv\\share\\projects"},
+        {"relative\\dir", "relative\\dir", "relative\\dir"},
+        {"\\rooted\\no drive", "\\rooted\\no drive", "\\rooted\\no drive"},
+        {"1:\\X", "1:\\X", "1:\\X"},
+        {":\\X", ":\\X", ":\\X"},
+        {"\xC4:\\X", "\xC4:\\X", "\xC4:\\X"},  // a letter of the code page, not of A to Z
+        {"X", "X", "X"},
+        {"", "", ""},
+        // Already stored (another Settings dialog's OK): stays as it is.
+        {"%systemroot%\\X", "%systemroot%\\X", "E:\\X"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ToPlaceholderForm(c.folder), c.stored) << c.folder;
+    for (const Case& c : cases) {
+        EXPECT_EQ(StoredFolderForm(c.folder), c.stored) << c.folder;
+        EXPECT_EQ(ResolvePlaceholder(StoredFolderForm(c.folder), "E:\\Other"), c.loadedOnDriveE) << c.folder;
+    }
 }
 
 TEST(DrivePlaceholder, ResolveReplacesEveryExactCaseMarkerWithTheCurrentDrive) {
@@ -46,14 +60,16 @@ TEST(DrivePlaceholder, PlaceholderFormIsTheExactMarkerAtTheStart) {
     EXPECT_FALSE(IsPlaceholderForm(""));
 }
 
-TEST(DrivePlaceholder, CloseStoresDriveFoldersAndSkipsPlaceholderOnes) {
+TEST(DrivePlaceholder, CloseStoresEachFolderInItsStoredFormAndSkipsPlaceholderOnes) {
     EXPECT_EQ(FolderToStoreAtClose("G:\\X"), std::optional<std::string>("%systemroot%\\X"));
-    EXPECT_EQ(FolderToStoreAtClose(""), std::optional<std::string>("%systemroot%"));
+    EXPECT_EQ(FolderToStoreAtClose("\\\\srv\\share"), std::optional<std::string>("\\\\srv\\share"));
+    EXPECT_EQ(FolderToStoreAtClose("relative\\dir"), std::optional<std::string>("relative\\dir"));
+    EXPECT_EQ(FolderToStoreAtClose(""), std::optional<std::string>(""));
     EXPECT_EQ(FolderToStoreAtClose("%systemroot%\\X"), std::nullopt);
 }
 
 TEST(DrivePlaceholder, StoredFolderMovesToTheDriveOfTheNextStart) {
-    std::string stored = ToPlaceholderForm("C:\\Tools\\Kit\\Projects");
+    std::string stored = StoredFolderForm("C:\\Tools\\Kit\\Projects");
     EXPECT_EQ(ResolvePlaceholder(stored, "E:\\Somewhere"), "E:\\Tools\\Kit\\Projects");
 }
 
@@ -68,6 +84,13 @@ TEST(FirstRunRule, OnlyTheFirstTimeTextBecomesTheCurrentDirectory) {
         EXPECT_FALSE(ApplyFirstRunRule(unchanged, "D:\\Work")) << other;
         EXPECT_EQ(unchanged, other);
     }
+}
+
+TEST(FirstRunRule, StartedFromANetworkFolderKeepsItWhole) {
+    std::string folder = "First Time";
+    ASSERT_TRUE(ApplyFirstRunRule(folder, "\\\\srv\\share\\kit"));
+    EXPECT_EQ(folder, "\\\\srv\\share\\kit");
+    EXPECT_EQ(ResolvePlaceholder(folder, "\\\\srv\\share\\kit"), "\\\\srv\\share\\kit");
 }
 
 TEST(FirstRunRule, StartedFromARootFolder) {

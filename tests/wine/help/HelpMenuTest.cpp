@@ -265,6 +265,13 @@ TEST_F(HelpMenuTest, RegistryCommandGetsTheAddressInPlaceOfItsPlaceholderOrAfter
         {kHtmlFile, quoted + " -nohome \"%1\"", quoted + " -nohome \"" + kContents + "\""},
         {kHtmlFile, plain + " %1 %ProgramFiles%", plain + " " + kContents + " %ProgramFiles%"},
         {kHtmlFile, quoted + " %1 --again %1", quoted + " " + kContents + " --again " + kContents},
+        // The shell's other placeholders for one document: %L is the document, %* and
+        // %2 to %9 the further arguments, of which there are none.
+        {kHtmlFile, quoted + " \"%L\"", quoted + " \"" + kContents + "\""},
+        {kHtmlFile, plain + " -url=%l", plain + " -url=" + kContents},
+        {kHtmlFile, quoted + " \"%1\" %*", quoted + " \"" + kContents + "\" "},
+        {kHtmlFile, quoted + " %2 %3 %4 %5 %6 %7 %8 %9 \"%1\"", quoted + "         \"" + kContents + "\""},
+        {kHtmlFile, quoted + " %*", quoted + "  " + kContents},
         // No placeholder: one blank and the address.
         {kHtmlFile, plain, plain + " " + kContents},
         // Found under HTTPS when HTMLFILE and HTTP hold nothing.

@@ -1,5 +1,6 @@
-// Closing after a start-up that ended early in an error: what start-up never read is
-// left as the user stored it, unless the user changed it since.
+// Closing after a start-up that ended early in an error: a folder that start-up never
+// read is left as the user stored it, unless the user changed it since; the window state
+// is written at every close, so that a value start-up could not read is replaced.
 #include "support/MainWindowFixture.h"
 
 #include <functional>
@@ -42,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(CreationErrorCloseTest, FoldersAndWindowStateThatStartUpNeverReadKeepWhatTheUserStored) {
+TEST_F(CreationErrorCloseTest, FoldersThatStartUpNeverReadKeepWhatTheUserStoredAndTheWindowStateIsWritten) {
     struct Case {
         const char* name;
         std::function<void()> breakSetting;
@@ -71,8 +72,61 @@ TEST_F(CreationErrorCloseTest, FoldersAndWindowStateThatStartUpNeverReadKeepWhat
             if (c.unreadable && std::string(folder.name) == c.unreadable) continue;
             EXPECT_EQ(ReadSetting("Path", folder.name), folder.value) << folder.name;
         }
-        EXPECT_EQ(ReadSetting("Options\\Windows", "WindowState"), "Normal");
+        // The window closed maximised: its state is written, its placement kept.
+        EXPECT_EQ(ReadSetting("Options\\Windows", "WindowState"), "Maximized");
         EXPECT_EQ(ReadSetting("Options\\Windows", "Top"), "100");
+        form_.reset();
+    }
+}
+
+// A window state that cannot be read ends start-up before the command line's project
+// opens. The close replaces it, so the next start shows no box and opens the project.
+TEST_F(CreationErrorCloseTest, AnUnreadableWindowStateIsReplacedAtCloseAndTheNextStartIsClean) {
+    const std::string project = Folder() + "\\project.qvp";
+    WriteWholeFile(project, "L05app.exe\r\nL06A Title\r\n");
+    struct Case {
+        const char* name;
+        std::function<void()> breakSetting;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"of another type", [] { WriteDwordSetting("Options\\Windows", "WindowState", 2); },
+         "Invalid data type for 'WindowState'"},
+        {"binary", [] {
+             HKEY key;
+             const std::string path = std::string(kSettingsKey) + "\\Options\\Windows";
+             ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                       nullptr), ERROR_SUCCESS);
+             const BYTE bytes[] = {'N', 'o', 'r'};
+             RegSetValueExA(key, "WindowState", 0, REG_BINARY, bytes, sizeof bytes);
+             RegCloseKey(key);
+         }, "Invalid data type for 'WindowState'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteSettings();
+        Boxes().Clear();
+        WriteSetting("Options", "Quick Start", "0");
+        c.breakSetting();
+        Boxes().AnswerBox(qv::ui::BoxAnswer::Ok);
+        Start({project});
+        ASSERT_EQ(Boxes().Boxes().size(), 1u);
+        EXPECT_EQ(Boxes().Boxes()[0].text, c.message);
+        EXPECT_TRUE(IsZoomed(Form().Handle()));
+        EXPECT_EQ(Form().EditLockCallingProgram.Text(), "");  // start-up ended before the project
+        CloseWindow();
+        EXPECT_EQ(ReadSetting("Options\\Windows", "WindowState"), "Maximized");
+        form_.reset();
+
+        Boxes().Clear();
+        Start({project});
+        EXPECT_TRUE(Boxes().Boxes().empty());
+        EXPECT_TRUE(IsZoomed(Form().Handle()));
+        EXPECT_EQ(Form().EditLockCallingProgram.Text(), "app.exe");
+        EXPECT_EQ(Form().EditLockTitle.Text(), "A Title");
+        EXPECT_EQ(Form().projectName, project);
+        EXPECT_EQ(Form().StatusBar1.SimpleText(), "Ready");
+        CloseWindow();
         form_.reset();
     }
 }

@@ -57,6 +57,33 @@ TEST_F(MainWindowTest, StoredFoldersResolveTheDrivePlaceholderAndKeepOtherDrives
     EXPECT_EQ(ReadSetting("Path", "InitialDir"), "%systemroot%\\X");
 }
 
+// A folder without a drive (a network path, a relative folder) has no drive to leave
+// out: the close writes it back as it is and the next start loads it unchanged.
+TEST_F(MainWindowTest, FoldersWithoutADriveAreStoredAtCloseAsTheyAre) {
+    struct StoredFolder { const char* name; const char* value; };
+    const StoredFolder stored[] = {
+        {"PathProject", "\\\\srv\\share\\projects"},
+        {"CurrentDir", "relative\\dir"},
+        {"InitialDir", "\\rooted\\without drive"},
+        {"PathApp", "Q:\\Apps"},
+    };
+    for (const StoredFolder& folder : stored) WriteSetting("Path", folder.name, folder.value);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        Start();
+        EXPECT_EQ(Form().projectFolder, "\\\\srv\\share\\projects");
+        EXPECT_EQ(Form().currentFolder, "relative\\dir");
+        EXPECT_EQ(Form().initialFolder, "\\rooted\\without drive");
+        EXPECT_EQ(Form().applicationFolder, start == 1 ? "Q:\\Apps" : Folder().substr(0, 2) + "\\Apps");
+        CloseWindow();
+        EXPECT_EQ(ReadSetting("Path", "PathProject"), "\\\\srv\\share\\projects");
+        EXPECT_EQ(ReadSetting("Path", "CurrentDir"), "relative\\dir");
+        EXPECT_EQ(ReadSetting("Path", "InitialDir"), "\\rooted\\without drive");
+        EXPECT_EQ(ReadSetting("Path", "PathApp"), "%systemroot%\\Apps");
+        form_.reset();
+    }
+}
+
 TEST_F(MainWindowTest, PlacementAppliesLoadedValuesWithinTheMinimumSize) {
     struct Case { const char* top; const char* left; const char* height; bool centred; int expectHeight; };
     for (Case c : {Case{"100", "50", "700", false, 0}, Case{"60", "300", "700", true, 0},

@@ -116,6 +116,66 @@ TEST_F(CommandLineCloseTest, ASaveOnClosingThatFailsKeepsTheWindowOpenToSaveElse
     EXPECT_TRUE(ReadSetting("Options\\Windows", "WindowState"));
 }
 
+// Every project named on the command line gets its turn and its word: a file that does
+// not exist and a file that is refused (no project line, a choice that does not convert)
+// are each told in the message log, the latest word stays on the message line, no box
+// holds up start-up, and the next file still opens.
+TEST_F(CommandLineCloseTest, EveryProjectOnTheCommandLineGetsItsTurnAndItsWord) {
+    const std::string good = Folder() + "\\good.qvp", other = Folder() + "\\other.qvp";
+    const std::string noProject = Folder() + "\\noproj.qvp", badChoice = Folder() + "\\badchoice.qvp";
+    const std::string missing = Folder() + "\\missing.qvp", partial = Folder() + "\\partial.qvp";
+    WriteWholeFile(good, "L05good.exe\r\nMM1good log\r\n");
+    WriteWholeFile(other, "L05other.exe\r\n");
+    WriteWholeFile(noProject, "a message log saved as .qvp\r\nwith no project line\r\n");
+    WriteWholeFile(badChoice, "L05bad.exe\r\nL19x\r\n");
+    WriteWholeFile(partial, "L05partial.exe\r\nX99 a comment\r\n");
+    const std::string notExisting = "File does not exist.";
+    const std::string noProjectLines = "Cannot open file " + noProject + ": it holds no project lines.";
+    const std::string notAChoice = "'x' is not a valid integer value.";
+    const std::string partialNote = "The file holds lines a project does not keep; Save Project asks for a file name.";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string calling, project;  // what is open afterwards
+        std::vector<std::string> log;
+        std::string messageLine;
+    };
+    const Case cases[] = {
+        {{noProject, good}, "good.exe", good, {"good log", "ERROR: " + noProject + ": " + noProjectLines}, noProjectLines},
+        {{missing, noProject}, "", "",
+         {"ERROR: " + missing + ": " + notExisting, "ERROR: " + noProject + ": " + noProjectLines}, noProjectLines},
+        {{good, noProject, missing}, "good.exe", good,
+         {"good log", "ERROR: " + noProject + ": " + noProjectLines, "ERROR: " + missing + ": " + notExisting},
+         notExisting},
+        {{missing, good}, "good.exe", good, {"good log", "ERROR: " + missing + ": " + notExisting}, notExisting},
+        {{badChoice, other}, "other.exe", other, {"ERROR: " + badChoice + ": " + notAChoice}, notAChoice},
+        // A word about an open project is replaced by the next open, one about a file
+        // that did not open is not.
+        {{missing, partial}, "partial.exe", "", {"ERROR: " + missing + ": " + notExisting}, partialNote},
+        {{partial, other}, "other.exe", other, {}, ""},
+        {{missing, partial, other}, "other.exe", other, {"ERROR: " + missing + ": " + notExisting}, notExisting},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (const std::string& argument : c.arguments) trace += argument.substr(Folder().size() + 1) + " ";
+        SCOPED_TRACE(trace);
+        DeleteSettings();
+        Boxes().Clear();
+        StartOnLockPage(c.arguments);
+        auto& f = Form();
+        EXPECT_TRUE(Boxes().Boxes().empty());
+        EXPECT_EQ(f.EditLockCallingProgram.Text(), c.calling);
+        EXPECT_EQ(f.projectName, c.project);
+        EXPECT_EQ(SplitCrLf(f.MemoMessages.Text()), c.log);
+        EXPECT_EQ(f.LabelMessage.Text(), c.messageLine);
+        EXPECT_TRUE(IsWindowVisible(f.LabelMessage.Handle()));
+        EXPECT_FALSE(f.loadingFlag);
+        EXPECT_EQ(f.StatusBar1.SimpleText(), "Ready");
+        EXPECT_EQ(f.ActivePage(), qv::ui::Page::Lock);
+        EXPECT_TRUE(f.EditLockCallingProgram.Focused());
+        form_.reset();
+    }
+}
+
 // What opening a project named on the command line says stays on the message line
 // after start-up, with the start-up page on or off; the project stays empty.
 TEST_F(CommandLineCloseTest, TheWordAboutACommandLineProjectIsInViewAfterStartUp) {

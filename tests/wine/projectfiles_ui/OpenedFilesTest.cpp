@@ -173,14 +173,14 @@ TEST_F(OpenedFilesTest, AUtf8FileKeepsItsFirstLineAndUtf16OrNulTextIsRefusedUnto
 TEST_F(OpenedFilesTest, AProjectWithANulOnTheCommandLineIsRefusedBeforeAnythingChanges) {
     const std::string file = Folder() + "\\with nul byte.qvp";
     WriteWholeFile(file, WithNul("L05app.exe\r\nL06a<NUL>b\r\nMM1log\r\n"));
-    Boxes().AnswerBox(BoxAnswer::Ok);
     StartOnLockPage({file});
-    EXPECT_EQ(BoxTexts(),
-              std::vector<std::string>{"Quorvane Artificer|Cannot open file " + file + ": it is not single-byte text."});
+    const std::string word = "Cannot open file " + file + ": it is not single-byte text.";
+    EXPECT_TRUE(Boxes().Boxes().empty());
     auto& f = Form();
+    EXPECT_EQ(f.LabelMessage.Text(), word);
     EXPECT_EQ(f.EditLockCallingProgram.Text(), "");
     EXPECT_EQ(f.EditLockTitle.Text(), "");
-    EXPECT_EQ(f.MemoMessages.Text(), "");
+    EXPECT_EQ(SplitCrLf(f.MemoMessages.Text()), std::vector<std::string>{"ERROR: " + file + ": " + word});
     EXPECT_EQ(f.projectName, "");
     EXPECT_FALSE(f.loadingFlag);
 }
@@ -299,7 +299,7 @@ TEST_F(OpenedFilesTest, AFileIsTakenOverOnlyWhenTheSaveWritesBackEveryLineOfIt) 
             WriteWholeFile(file, content);
             std::string before = fresh;
             Boxes().Clear();
-            if (c.outcome == Outcome::Refused) Boxes().AnswerBox(BoxAnswer::Ok);
+            if (c.outcome == Outcome::Refused && road != Road::CommandLine) Boxes().AnswerBox(BoxAnswer::Ok);
             if (road == Road::CommandLine) {
                 DeleteSettings();
                 StartOnLockPage({file});
@@ -318,11 +318,20 @@ TEST_F(OpenedFilesTest, AFileIsTakenOverOnlyWhenTheSaveWritesBackEveryLineOfIt) 
             auto& w = Form();  // the command line starts a window of its own
             const std::string& name = onPage ? w.rememberedFileNames[static_cast<std::size_t>(Page::Lock)] : w.projectName;
             switch (c.outcome) {
-            case Outcome::Refused:
-                EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Quorvane Artificer|Cannot open file " + file +
-                                                                ": it holds no project lines."});
+            case Outcome::Refused: {
+                const std::string word = "Cannot open file " + file + ": it holds no project lines.";
+                if (road == Road::CommandLine) {
+                    // Start-up goes on: no box, the word in the log and on the message line.
+                    EXPECT_TRUE(Boxes().Boxes().empty());
+                    EXPECT_EQ(w.LabelMessage.Text(), word);
+                    EXPECT_EQ(SplitCrLf(w.MemoMessages.Text()), std::vector<std::string>{"ERROR: " + file + ": " + word});
+                    w.MemoMessages.Clear();
+                } else {
+                    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Quorvane Artificer|" + word});
+                }
                 EXPECT_EQ(JoinCrLf(Everything()), before);
                 break;
+            }
             case Outcome::Applied:
                 EXPECT_TRUE(Boxes().Boxes().empty());
                 EXPECT_EQ(w.EditLockTitle.Text(), "  Calc Pro  ");

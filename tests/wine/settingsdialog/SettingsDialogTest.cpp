@@ -178,7 +178,7 @@ TEST_F(SettingsDialogTest, OkStoresEveryFolderWithoutItsDriveAndTheNextOpeningUs
     Leave(dialog, true);
 
     EXPECT_EQ(ReadSetting("Path", "PathProject"), "%systemroot%\\Projects\\");
-    EXPECT_EQ(ReadSetting("Path", "PathUser"), "%systemroot%");  // never set
+    EXPECT_EQ(ReadSetting("Path", "PathUser"), "");  // never set: no drive to leave out
     for (const char* name : {"InitialDir", "CurrentDir", "PathApp"})
         EXPECT_EQ(ReadSetting("Path", name), Placeholder(Folder())) << name;
     // OK leaves the main window's own folders alone.
@@ -186,9 +186,36 @@ TEST_F(SettingsDialogTest, OkStoresEveryFolderWithoutItsDriveAndTheNextOpeningUs
 
     TFormOptionsDirectory& next = Open();
     EXPECT_EQ(next.EditPathProject.Text(), Drive() + "\\Projects\\");
-    EXPECT_EQ(next.EditPathUserExe.Text(), Drive());
+    EXPECT_EQ(next.EditPathUserExe.Text(), "");
     EXPECT_EQ(next.EditPathApp.Text(), Folder());
     Leave(next, false);
+}
+
+// Only a drive path is stored without its drive; a network path or a relative folder is
+// stored as it is, so the next start and the next dialog get it back unchanged.
+TEST_F(SettingsDialogTest, OkStoresFoldersWithoutADriveAsTheyAre) {
+    const std::string network = "\\\\srv\\share\\projects", relative = "relative\\dir";
+    Start();
+    TFormOptionsDirectory& dialog = Open();
+    dialog.EditPathProject.SetText(network);
+    dialog.EditPathUserExe.SetText(relative);
+    Leave(dialog, true);
+    EXPECT_EQ(ReadSetting("Path", "PathProject"), network);
+    EXPECT_EQ(ReadSetting("Path", "PathUser"), relative);
+    EXPECT_EQ(ReadSetting("Path", "InitialDir"), Placeholder(Folder()));
+
+    // The next start, without the first run's close in between.
+    form_.reset();
+    ForgetEarlierDialogs();
+    Start();
+    EXPECT_EQ(Form().projectFolder, network);
+    TFormOptionsDirectory& next = Open();
+    EXPECT_EQ(next.EditPathProject.Text(), network);
+    EXPECT_EQ(next.EditPathUserExe.Text(), relative);
+    Leave(next, true);
+    CloseWindow();
+    EXPECT_EQ(ReadSetting("Path", "PathProject"), network);
+    EXPECT_EQ(ReadSetting("Path", "PathUser"), relative);
 }
 
 TEST_F(SettingsDialogTest, SetPathTakesTheLastFolderMovedToWhateverTheAnswer) {
@@ -292,7 +319,7 @@ TEST_F(SettingsDialogTest, TwoDialogsAtOnceShareTheirValuesAndASecondOkDoesNotCo
     // The second OK stores the shared values as they now stand, already without drive.
     Leave(second, true);
     EXPECT_EQ(ReadSetting("Path", "PathProject"), "%systemroot%\\One\\");
-    EXPECT_EQ(ReadSetting("Path", "PathUser"), "%systemroot%");
+    EXPECT_EQ(ReadSetting("Path", "PathUser"), "");
     EXPECT_EQ(ReadSetting("Path", "InitialDir"), Placeholder(Folder()));
 
     TFormOptionsDirectory& third = Open();

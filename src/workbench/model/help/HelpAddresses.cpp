@@ -60,19 +60,25 @@ std::string HelpBrowserCommandLine(const std::string& startAddress, const HelpPa
 }
 
 std::string DefaultBrowserCommandLine(const std::string& openCommand, const std::string& address) {
-    constexpr std::string_view kPlaceholder = "%1";
+    // As the shell fills an open command for one document: "%1" and "%L" are the
+    // document, "%*" and "%2" to "%9" (the further arguments) are nothing.
     std::string line;
     bool placed = false;
-    for (std::size_t at = 0; at < openCommand.size();) {
-        if (openCommand.compare(at, kPlaceholder.size(), kPlaceholder) == 0) {
+    for (std::size_t at = 0; at < openCommand.size(); ++at) {
+        const char next = at + 1 < openCommand.size() ? openCommand[at + 1] : '\0';
+        if (openCommand[at] != '%') {
+            line += openCommand[at];
+        } else if (next == '1' || next == 'L' || next == 'l') {
             line += address;
-            at += kPlaceholder.size();
             placed = true;
+            ++at;
+        } else if (next == '*' || (next >= '2' && next <= '9')) {
+            ++at;
         } else {
-            line += openCommand[at++];
+            line += '%';
         }
     }
-    return placed ? line : openCommand + " " + address;
+    return placed ? line : line + " " + address;
 }
 
 }  // namespace qv::help

@@ -36,10 +36,11 @@ std::string WebHelpAddress();
 // nothing quoted, the program found by the platform's search.
 std::string HelpBrowserCommandLine(const std::string& startAddress, const HelpPages& pages);
 
-// The command line that starts the default web browser's open command on an address:
-// every "%1" in the command becomes the address, quotes around it kept; a command
-// without "%1" gets one blank and the address after it. Other placeholders ("%L", "%*")
-// and environment references stay as they are.
+// The command line that starts the default web browser's open command on an address,
+// filled as the shell fills it for one document: every "%1" and "%L" (either letter
+// case) becomes the address, quotes around it kept; "%*" and "%2" to "%9" become
+// nothing. A command without "%1" or "%L" gets one blank and the address after it.
+// Environment references ("%ProgramFiles%") stay as they are.
 std::string DefaultBrowserCommandLine(const std::string& openCommand, const std::string& address);
 
 }  // namespace qv::help
