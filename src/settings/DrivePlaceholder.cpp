@@ -14,9 +14,9 @@ bool IsDrivePath(std::string_view folder) {
 }
 
 std::string StoredFolderForm(std::string_view folder) {
-    if (!IsDrivePath(folder)) return std::string(folder);
+    if (!folder.empty() && !IsDrivePath(folder)) return std::string(folder);
     std::string stored(kDrivePlaceholder);
-    stored += folder.substr(2);
+    if (!folder.empty()) stored += folder.substr(2);
     return stored;
 }
 

@@ -3,7 +3,8 @@
 // program to another drive: "C:\Tools" is stored as "%systemroot%\Tools" and loads on
 // drive E as "E:\Tools". The marker is the program's own and is never expanded by the
 // platform. Only a drive path has a drive to leave out: a network path
-// ("\\srv\share"), a relative folder or an empty value is stored as it is.
+// ("\\srv\share") or a relative folder is stored as it is. An empty folder, which has
+// not been set, is stored as the marker alone and loads as the current drive.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ bool IsPlaceholderForm(std::string_view folder);
 bool IsDrivePath(std::string_view folder);
 
 // The form in which a folder is stored: a drive path's letter and colon replaced by the
-// marker; any other folder unchanged.
+// marker, an empty folder the marker alone; any other folder unchanged.
 std::string StoredFolderForm(std::string_view folder);
 
 // Every exact-case marker replaced by the current directory's first character + ":".

@@ -26,7 +26,7 @@ TEST(DrivePlaceholder, OnlyADrivePathIsStoredWithThePlaceholder) {
         {":\\X", ":\\X", ":\\X"},
         {"\xC4:\\X", "\xC4:\\X", "\xC4:\\X"},  // a letter of the code page, not of A to Z
         {"X", "X", "X"},
-        {"", "", ""},
+        {"", "%systemroot%", "E:"},
         // Already stored (another Settings dialog's OK): stays as it is.
         {"%systemroot%\\X", "%systemroot%\\X", "E:\\X"},
     };
@@ -64,7 +64,7 @@ TEST(DrivePlaceholder, CloseStoresEachFolderInItsStoredFormAndSkipsPlaceholderOn
     EXPECT_EQ(FolderToStoreAtClose("G:\\X"), std::optional<std::string>("%systemroot%\\X"));
     EXPECT_EQ(FolderToStoreAtClose("\\\\srv\\share"), std::optional<std::string>("\\\\srv\\share"));
     EXPECT_EQ(FolderToStoreAtClose("relative\\dir"), std::optional<std::string>("relative\\dir"));
-    EXPECT_EQ(FolderToStoreAtClose(""), std::optional<std::string>(""));
+    EXPECT_EQ(FolderToStoreAtClose(""), std::optional<std::string>("%systemroot%"));
     EXPECT_EQ(FolderToStoreAtClose("%systemroot%\\X"), std::nullopt);
 }
 

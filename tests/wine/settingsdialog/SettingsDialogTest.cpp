@@ -178,7 +178,7 @@ TEST_F(SettingsDialogTest, OkStoresEveryFolderWithoutItsDriveAndTheNextOpeningUs
     Leave(dialog, true);
 
     EXPECT_EQ(ReadSetting("Path", "PathProject"), "%systemroot%\\Projects\\");
-    EXPECT_EQ(ReadSetting("Path", "PathUser"), "");  // never set: no drive to leave out
+    EXPECT_EQ(ReadSetting("Path", "PathUser"), "%systemroot%");  // never set
     for (const char* name : {"InitialDir", "CurrentDir", "PathApp"})
         EXPECT_EQ(ReadSetting("Path", name), Placeholder(Folder())) << name;
     // OK leaves the main window's own folders alone.
@@ -186,7 +186,7 @@ TEST_F(SettingsDialogTest, OkStoresEveryFolderWithoutItsDriveAndTheNextOpeningUs
 
     TFormOptionsDirectory& next = Open();
     EXPECT_EQ(next.EditPathProject.Text(), Drive() + "\\Projects\\");
-    EXPECT_EQ(next.EditPathUserExe.Text(), "");
+    EXPECT_EQ(next.EditPathUserExe.Text(), Drive());
     EXPECT_EQ(next.EditPathApp.Text(), Folder());
     Leave(next, false);
 }
@@ -319,7 +319,7 @@ TEST_F(SettingsDialogTest, TwoDialogsAtOnceShareTheirValuesAndASecondOkDoesNotCo
     // The second OK stores the shared values as they now stand, already without drive.
     Leave(second, true);
     EXPECT_EQ(ReadSetting("Path", "PathProject"), "%systemroot%\\One\\");
-    EXPECT_EQ(ReadSetting("Path", "PathUser"), "");
+    EXPECT_EQ(ReadSetting("Path", "PathUser"), "%systemroot%");
     EXPECT_EQ(ReadSetting("Path", "InitialDir"), Placeholder(Folder()));
 
     TFormOptionsDirectory& third = Open();
