@@ -1,0 +1,27 @@
+#pragma once
+// Another program that keeps the clipboard busy while a test runs (ClipboardHolder.cpp):
+// started by the constructor, which returns once the program first holds the clipboard,
+// and ended, the clipboard closed, by the destructor.
+#include <windows.h>
+
+namespace qvtest {
+
+class BusyClipboard {
+public:
+    // Holds the clipboard `hold` milliseconds of every `cycle`; for good when `hold` is
+    // not below `cycle`. Throws std::runtime_error when the program cannot be started.
+    explicit BusyClipboard(DWORD hold = 150, DWORD cycle = 180);
+    ~BusyClipboard();
+    BusyClipboard(const BusyClipboard&) = delete;
+    BusyClipboard& operator=(const BusyClipboard&) = delete;
+
+private:
+    HANDLE stop_ = nullptr;
+    HANDLE process_ = nullptr;
+};
+
+// The environment switch with which a whole test run has a busy clipboard beside it
+// (WineTestMain.cpp): set to a non-empty value, the run starts a BusyClipboard first.
+inline constexpr const char* kBusyClipboardVariable = "QV_BUSY_CLIPBOARD";
+
+}  // namespace qvtest
