@@ -57,6 +57,7 @@ TEST_F(BusyClipboardTest, AGenerationPutsTheLineOnAClipboardThatAnotherProgramHo
         SCOPED_TRACE("run " + std::to_string(run + 1));
         SetClipboardText("something else");
         f.MemoMessages.SetText("");
+        busy.WaitUntilHeld();
         Generate();
         EXPECT_EQ(ClipboardText(), kCommandLine);
         const std::vector<std::string> log = LogLines();
@@ -117,6 +118,7 @@ TEST_F(BusyClipboardTest, EveryCutCopyAndPasteOfTheTextControlsWaitsForTheClipbo
             FocusOn(control);
             ASSERT_EQ(GetFocus(), edit);
             SendMessageA(edit, EM_SETSEL, 1, 2);
+            busy.WaitUntilHeld();
             switch (road.way) {
             case Way::Key: PressKey(road.key, road.ctrl, false, road.shift); break;
             case Way::Command: Form().RunCommand(static_cast<int>(road.key)); break;

@@ -12,7 +12,9 @@ public:
     explicit Event(const std::string& name) : handle_(CreateEventA(nullptr, TRUE, FALSE, name.c_str())) {
         if (!handle_) throw std::runtime_error("cannot create the event " + name);
     }
-    ~Event() { CloseHandle(handle_); }
+    ~Event() {
+        if (handle_) CloseHandle(handle_);
+    }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     HANDLE Release() {
@@ -32,10 +34,10 @@ BusyClipboard::BusyClipboard(DWORD hold, DWORD cycle) {
     static LONG counter = 0;
     const std::string prefix = "qv-busy-clipboard-" + std::to_string(GetCurrentProcessId()) + "-" +
                                std::to_string(InterlockedIncrement(&counter));
-    Event ready(prefix + "-ready");
+    Event held(prefix + "-held");
     Event stop(prefix + "-stop");
     std::string command = std::string("\"") + QV_CLIPBOARD_HOLDER_EXE + "\" " + std::to_string(GetCurrentProcessId()) +
-                          " " + prefix + "-ready " + prefix + "-stop " + std::to_string(hold) + " " +
+                          " " + prefix + "-held " + prefix + "-stop " + std::to_string(hold) + " " +
                           std::to_string(cycle);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -44,20 +46,27 @@ BusyClipboard::BusyClipboard(DWORD hold, DWORD cycle) {
                         &startup, &started))
         throw std::runtime_error("cannot start " + command);
     CloseHandle(started.hThread);
-    const HANDLE waits[] = {ready.Get(), started.hProcess};
+    const HANDLE waits[] = {held.Get(), started.hProcess};
     if (WaitForMultipleObjects(2, waits, FALSE, 10000) != WAIT_OBJECT_0) {
         TerminateProcess(started.hProcess, 1);
         CloseHandle(started.hProcess);
         throw std::runtime_error("the clipboard holder did not take the clipboard");
     }
     process_ = started.hProcess;
+    held_ = held.Release();
     stop_ = stop.Release();
+}
+
+void BusyClipboard::WaitUntilHeld() const {
+    if (WaitForSingleObject(held_, 10000) != WAIT_OBJECT_0)
+        throw std::runtime_error("the clipboard holder no longer takes the clipboard");
 }
 
 BusyClipboard::~BusyClipboard() {
     SetEvent(stop_);
     if (WaitForSingleObject(process_, 5000) != WAIT_OBJECT_0) TerminateProcess(process_, 1);
     CloseHandle(process_);
+    CloseHandle(held_);
     CloseHandle(stop_);
 }
 

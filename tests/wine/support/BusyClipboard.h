@@ -1,7 +1,7 @@
 #pragma once
 // Another program that keeps the clipboard busy while a test runs (ClipboardHolder.cpp):
-// started by the constructor, which returns once the program first holds the clipboard,
-// and ended, the clipboard closed, by the destructor.
+// started by the constructor, which returns once the program holds the clipboard, and
+// ended, the clipboard closed, by the destructor.
 #include <windows.h>
 
 namespace qvtest {
@@ -15,7 +15,13 @@ public:
     BusyClipboard(const BusyClipboard&) = delete;
     BusyClipboard& operator=(const BusyClipboard&) = delete;
 
+    // Returns once the program holds the clipboard (it may let go right after, at the end
+    // of a hold): what the test does next meets a busy clipboard, not the gap after the
+    // test's own use of it.
+    void WaitUntilHeld() const;
+
 private:
+    HANDLE held_ = nullptr;
     HANDLE stop_ = nullptr;
     HANDLE process_ = nullptr;
 };
