@@ -1,5 +1,6 @@
 #include "controls/ChoiceControls.h"
 
+#include "controls/ClipboardEditing.h"
 #include "controls/OneLineText.h"
 
 namespace qv::ui {
@@ -20,7 +21,8 @@ std::vector<HWND> ComboBox::Parts() const {
 
 LRESULT ComboBox::PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
     if (part != edit_) return Control::PartMessage(part, message, wParam, lParam);
-    return KeepOneLine(part, message, wParam, lParam, [&](UINT m, WPARAM w, LPARAM l) {
+    if (HandleClipboardEditing(part, message, wParam)) return 0;
+    return KeepOneLine(message, wParam, lParam, [&](UINT m, WPARAM w, LPARAM l) {
         return Control::PartMessage(part, m, w, l);
     });
 }

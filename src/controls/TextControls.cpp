@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "controls/ClipboardEditing.h"
 #include "controls/OneLineText.h"
 #include "core/Text.h"
 
@@ -21,8 +22,9 @@ void Edit::SetMaxLength(int characters) {
 }
 
 LRESULT Edit::PartMessage(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (HandleClipboardEditing(part, message, wParam)) return 0;
     if (GetWindowLongA(part, GWL_STYLE) & ES_MULTILINE) return Control::PartMessage(part, message, wParam, lParam);
-    return KeepOneLine(part, message, wParam, lParam, [&](UINT m, WPARAM w, LPARAM l) {
+    return KeepOneLine(message, wParam, lParam, [&](UINT m, WPARAM w, LPARAM l) {
         return Control::PartMessage(part, m, w, l);
     });
 }

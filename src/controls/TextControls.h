@@ -11,7 +11,9 @@ public:
     bool ReadOnly() const;
     void SetMaxLength(int characters);  // 0: no limit
 
-    // The standard edit operations.
+    // The standard edit operations. Cut, copy and paste go through the program's own
+    // clipboard access, on these roads as on the keys and the context menu
+    // (ClipboardEditing.h).
     bool HasSelection() const;
     void SelectAll();
     void Cut();
@@ -20,7 +22,7 @@ public:
     // Erases the selection as an edit the control can undo; read-only fields too.
     void EraseSelection();
     // Undoes the control's last change. In a read-only field that change can only be an
-    // erased selection (code sets texts without undo), which this takes back as well.
+    // erasure (code sets texts without undo), which this takes back as well.
     void Undo();
     bool CanUndo() const;
     bool Modified() const;

@@ -188,8 +188,14 @@ void EditActionHandlers::EditPaste1Execute() {
 }
 
 void EditActionHandlers::EditDelete1Execute() {
-    // The selection goes, read-only fields included, and Undo brings it back.
-    ApplyToTarget("Delete", [](Edit& target) { target.EraseSelection(); });
+    // The selection goes, and Undo brings it back. A read-only field holds what the
+    // program made (the generated command line, a CRC, the sample code), which other
+    // commands take up as it stands: there Delete takes the whole text, never a part, so
+    // the field holds all of what was made or nothing.
+    ApplyToTarget("Delete", [](Edit& target) {
+        if (target.ReadOnly()) target.SelectAll();
+        target.EraseSelection();
+    });
 }
 
 void EditActionHandlers::EditSelectAll1Execute() {

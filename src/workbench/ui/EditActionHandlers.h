@@ -9,6 +9,8 @@
 // as it was. A disabled action does nothing. A key of an action is taken from the
 // focused control only when the action acts (enabled, with a target); otherwise the
 // control has it, as in any window: Del with no selection deletes one character.
+// Delete erases the selection, except in a read-only field, where it empties the field:
+// what the program made there is never left in part.
 #include <windows.h>
 
 #include <array>

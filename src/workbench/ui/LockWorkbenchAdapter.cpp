@@ -1,29 +1,10 @@
 #include "workbench/ui/LockWorkbenchAdapter.h"
 
-#include <cstring>
-
+#include "controls/ClipboardAccess.h"
 #include "workbench/ui/FormQuorvaneArtificerDialog.h"
 #include "workbench/ui/ProjectFormFields.h"
 
 namespace qv::ui {
-
-bool PutTextOnClipboard(HWND owner, const std::string& text) {
-    if (!OpenClipboard(owner)) return false;
-    bool placed = false;
-    if (EmptyClipboard()) {
-        if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-            if (void* bytes = GlobalLock(memory)) {
-                std::memcpy(bytes, text.c_str(), text.size() + 1);
-                GlobalUnlock(memory);
-                placed = SetClipboardData(CF_TEXT, memory) != nullptr;
-            }
-            // Once placed, the clipboard owns the memory.
-            if (!placed) GlobalFree(memory);
-        }
-    }
-    CloseClipboard();
-    return placed;
-}
 
 LockPage LockWorkbenchAdapter::ReadLockPage() { return LockPageFromForm(form_); }
 
@@ -44,7 +25,7 @@ void LockWorkbenchAdapter::ShowGenerated(const std::string& commandLine) {
     form_.EditGeneratedLockParameters.SetText(commandLine);
 }
 
-void LockWorkbenchAdapter::PutOnClipboard(const std::string& text) { PutTextOnClipboard(form_.Handle(), text); }
+bool LockWorkbenchAdapter::PutOnClipboard(const std::string& text) { return WriteClipboardText(form_.Handle(), text); }
 
 void LockWorkbenchAdapter::ShowBatchFile(const std::vector<std::string>& lines) {
     // Composed line by line in the hidden work memo, then shown on the batch file page in

@@ -20,7 +20,7 @@ public:
     LockPage ReadLockPage() override;
     void ShowDesignSelection(const LockPage& page) override;
     void ShowGenerated(const std::string& commandLine) override;
-    void PutOnClipboard(const std::string& text) override;
+    bool PutOnClipboard(const std::string& text) override;
     void ShowBatchFile(const std::vector<std::string>& lines) override;
 
     void AppendLog(const std::string& line) override;
@@ -41,9 +41,5 @@ private:
 
     TFormQuorvaneArtificer& form_;
 };
-
-// Puts the text on the clipboard as CF_TEXT, owned by `owner`. Returns false when the
-// clipboard could not be opened or the data not placed; the caller need not report it.
-bool PutTextOnClipboard(HWND owner, const std::string& text);
 
 }  // namespace qv::ui

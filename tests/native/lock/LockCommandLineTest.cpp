@@ -177,9 +177,19 @@ std::string CommandLineOfLength(std::size_t length) {
 }
 
 TEST(GenerationLogLines, ReportTheCommandLineAndItsLength) {
-    EXPECT_EQ(qv::LockGenerationLogLines("TVQVL.EXE /PAPP.EXE "),
+    EXPECT_EQ(qv::LockGenerationLogLines("TVQVL.EXE /PAPP.EXE ", true),
               (std::vector<std::string>{
                   "LOCK: Generated the Lock Parameters. They are currently in the clipboard.",
+                  "LOCK: The Lock Parameters are 20 bytes in length.",
+                  "LOCK: The Lock Parameters are: TVQVL.EXE /PAPP.EXE ",
+              }));
+}
+
+TEST(GenerationLogLines, SayTheCommandLineIsNotInTheClipboardWhenItCouldNotBePutThere) {
+    EXPECT_EQ(qv::LockGenerationLogLines("TVQVL.EXE /PAPP.EXE ", false),
+              (std::vector<std::string>{
+                  "LOCK WARNING: Generated the Lock Parameters, but the clipboard could not be opened. They are "
+                  "not in the clipboard.",
                   "LOCK: The Lock Parameters are 20 bytes in length.",
                   "LOCK: The Lock Parameters are: TVQVL.EXE /PAPP.EXE ",
               }));
@@ -189,10 +199,10 @@ TEST(GenerationLogLines, WarnOnlyAbove255Characters) {
     const std::string warning =
         "LOCK WARNING: The Lock Parameters are too long and may cause problems. You will have to split them up "
         "in your program via concatenation.";
-    auto at255 = qv::LockGenerationLogLines(CommandLineOfLength(255));
+    auto at255 = qv::LockGenerationLogLines(CommandLineOfLength(255), true);
     ASSERT_EQ(at255.size(), 3u);
     EXPECT_EQ(at255[1], "LOCK: The Lock Parameters are 255 bytes in length.");
-    auto at256 = qv::LockGenerationLogLines(CommandLineOfLength(256));
+    auto at256 = qv::LockGenerationLogLines(CommandLineOfLength(256), true);
     ASSERT_EQ(at256.size(), 4u);
     EXPECT_EQ(at256[1], "LOCK: The Lock Parameters are 256 bytes in length.");
     EXPECT_EQ(at256[3], warning);

@@ -251,6 +251,25 @@ TEST(Generation, RunsTheWholeRoadInOrder) {
     EXPECT_EQ(wb.batchFile[35], "START " + line);
 }
 
+TEST(Generation, AClipboardThatStaysClosedIsReportedAndNothingClaimsTheLineIsThere) {
+    RecordingWorkbench wb;
+    wb.page = CompletePage();
+    wb.clipboardOpens = false;
+    qv::ButtonOKClick(wb);
+    const std::string line = "TVQVL.EXE /Hhelp.example.com /Msales@example.com /PAPP.EXE /Qshop.example.com ";
+    // The run goes on as ever: the line is shown, kept, logged and in the batch file.
+    EXPECT_EQ(wb.generated, line);
+    EXPECT_EQ(wb.lastLockParameters, line);
+    EXPECT_EQ(wb.batchFile[35], "START " + line);
+    EXPECT_EQ(wb.log[1], "LOCK WARNING: Generated the Lock Parameters, but the clipboard could not be opened. They "
+                         "are not in the clipboard.");
+    EXPECT_EQ(wb.log[3], "LOCK: The Lock Parameters are: " + line);
+    for (const std::string& logged : wb.log) EXPECT_EQ(logged.find("currently in the clipboard"), std::string::npos);
+    EXPECT_EQ(wb.messageLine, "WARNING: Lock parameters generated, but not put in the clipboard. Check Messages Page.");
+    EXPECT_EQ(wb.status, "Done");
+    EXPECT_TRUE(wb.lockScreenOK);
+}
+
 TEST(Generation, ShowsNoDesignSelectionWhenEveryComboHasOne) {
     RecordingWorkbench wb;
     wb.page = CompletePage();

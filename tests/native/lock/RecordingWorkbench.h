@@ -34,6 +34,7 @@ public:
     std::vector<std::string> log;
     std::string generated;
     std::string clipboard;
+    bool clipboardOpens = true;  // false: another program keeps the clipboard
     std::vector<std::string> batchFile;
     bool lockScreenOK = false;
     std::string lastLockParameters;
@@ -63,9 +64,10 @@ public:
         page.generated = commandLine;
         events.push_back("generated:" + commandLine);
     }
-    void PutOnClipboard(const std::string& text) override {
-        clipboard = text;
+    bool PutOnClipboard(const std::string& text) override {
         events.push_back("clipboard:" + text);
+        if (clipboardOpens) clipboard = text;
+        return clipboardOpens;
     }
     void ShowBatchFile(const std::vector<std::string>& lines) override {
         batchFile = lines;

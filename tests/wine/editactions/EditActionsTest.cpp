@@ -61,9 +61,7 @@ using F = qv::ui::TFormQuorvaneArtificer;
 const FieldCase kFields[] = {
     {"EditLockTitle", Page::Lock, &F::EditLockTitle},
     {"EditLockContactName", Page::Lock, &F::EditLockContactName},
-    {"EditGeneratedLockParameters (read-only)", Page::Lock, &F::EditGeneratedLockParameters},
     {"EditToolsFileName", Page::Tools, &F::EditToolsFileName},
-    {"EditToolsCRC (read-only)", Page::Tools, &F::EditToolsCRC},
     {"EditQuickStartCallingProgram", Page::QuickStart, &F::EditQuickStartCallingProgram},
     {"EditQuickStartURL", Page::QuickStart, &F::EditQuickStartURL},
 };
@@ -71,30 +69,86 @@ const FieldCase kFields[] = {
 TEST_F(EditActionsTest, DelErasesOnlyTheSelectionUndoablyAndWithoutOneIsTheFieldsOwnKey) {
     for (const FieldCase& c : kFields) {
         Edit& field = Form().*c.field;
-        const bool readOnly = field.ReadOnly();
         Prepare(c.page, field, "abc");
         // With no selection Del is the field's own key: it deletes the character after
-        // the caret, which a read-only field keeps.
+        // the caret.
         Select(field, 1, 1);
         PressKey(VK_DELETE);
-        EXPECT_EQ(field.Text(), readOnly ? "abc" : "ac") << c.name;
+        EXPECT_EQ(field.Text(), "ac") << c.name;
         field.SetText("abc");
         Select(field, 1, 2);
         PressKey(VK_DELETE);
         EXPECT_EQ(field.Text(), "ac") << c.name;
-        // The control's own undo brings the character back, read-only fields included.
+        // The control's own undo brings the character back.
         PressKey('Z', true);
         EXPECT_EQ(field.Text(), "abc") << c.name;
-        EXPECT_EQ(field.ReadOnly(), readOnly) << c.name;
     }
-    // The Tools page's sample code memo is a field like the others there.
-    Prepare(Page::Tools, Form().MemoToolsCode, "line one\r\nline two");
-    Select(Form().MemoToolsCode, 5, 8);
-    PressKey(VK_DELETE);
-    EXPECT_EQ(Form().MemoToolsCode.Text(), "line \r\nline two");
-    PressKey('Z', true);
-    EXPECT_EQ(Form().MemoToolsCode.Text(), "line one\r\nline two");
-    EXPECT_TRUE(Form().MemoToolsCode.ReadOnly());
+    EXPECT_TRUE(Boxes().Boxes().empty());
+}
+
+// A read-only field holds what the program made, and other commands take it up as it
+// stands (the generated command line feeds the sample code, the test runs and the saved
+// project). On every road Delete takes all of it, or with no selection nothing: never a
+// part. Undo brings the whole text back, and the field stays read-only.
+TEST_F(EditActionsTest, DeleteInAReadOnlyFieldTakesTheWholeTextOrNothingNeverAPart) {
+    const struct {
+        const char* name;
+        Page page;
+        Edit& (*field)(F&);
+        const char* text;
+    } fields[] = {
+        {"EditGeneratedLockParameters", Page::Lock, [](F& f) -> Edit& { return f.EditGeneratedLockParameters; },
+         "TVQVL.EXE /PAPP.EXE "},
+        {"EditToolsCRC", Page::Tools, [](F& f) -> Edit& { return f.EditToolsCRC; }, "1A2B3C4D"},
+        {"MemoToolsCode", Page::Tools, [](F& f) -> Edit& { return f.MemoToolsCode; }, "line one\r\nline two"},
+    };
+    constexpr int kEnd = -2;  // the text's length
+    const struct {
+        const char* name;
+        int from, to;
+    } selections[] = {
+        {"no selection, caret at the start", 0, 0},
+        {"no selection, caret inside", 3, 3},
+        {"the first three characters", 0, 3},
+        {"one character inside", 4, 5},
+        {"the last character", kEnd - 1, kEnd},
+        {"everything", 0, kEnd},
+    };
+    enum class Road { DelKey, EditMenu, Clear };
+    const struct {
+        const char* name;
+        Road road;
+        bool deletes;  // with a selection; without one no road deletes anything
+    } roads[] = {
+        {"Del", Road::DelKey, true},
+        {"the Edit menu's Delete", Road::EditMenu, true},
+        {"WM_CLEAR (the context menu's Delete)", Road::Clear, false},
+    };
+    for (const auto& c : fields) {
+        Edit& field = c.field(Form());
+        const int length = static_cast<int>(std::strlen(c.text));
+        for (const auto& s : selections) {
+            for (const auto& road : roads) {
+                SCOPED_TRACE(std::string(c.name) + ", " + s.name + ", " + road.name);
+                Prepare(c.page, field, c.text);
+                const int from = s.from < 0 ? length + (s.from - kEnd) : s.from;
+                const int to = s.to < 0 ? length + (s.to - kEnd) : s.to;
+                Select(field, from, to);
+                switch (road.road) {
+                case Road::DelKey: PressKey(VK_DELETE); break;
+                case Road::EditMenu: Form().RunCommand(IDM_EditDelete1); break;
+                case Road::Clear: SendMessageA(field.Handle(), WM_CLEAR, 0, 0); break;
+                }
+                const bool deleted = road.deletes && to > from;
+                EXPECT_EQ(field.Text(), deleted ? "" : c.text);
+                EXPECT_TRUE(field.ReadOnly());
+                if (!deleted) continue;
+                PressKey('Z', true);
+                EXPECT_EQ(field.Text(), c.text) << "Ctrl+Z did not bring the text back";
+                EXPECT_TRUE(field.ReadOnly());
+            }
+        }
+    }
     EXPECT_TRUE(Boxes().Boxes().empty());
 }
 

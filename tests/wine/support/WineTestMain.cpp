@@ -7,8 +7,11 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
+#include "support/BusyClipboard.h"
 #include "support/WineTestSupport.h"
 
 namespace {
@@ -48,7 +51,13 @@ int main(int argc, char** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
     testing::InitGoogleTest(&argc, argv);
     std::thread watchdog(Watchdog);
+    std::optional<qvtest::BusyClipboard> busyClipboard;
+    if (const char* busy = std::getenv(qvtest::kBusyClipboardVariable); busy && *busy) {
+        std::printf("Another program holds the clipboard 150 ms of every 180 ms during this run.\n");
+        busyClipboard.emplace();
+    }
     int result = RUN_ALL_TESTS();
+    busyClipboard.reset();
     g_stop = true;
     watchdog.join();
     if (g_unexpectedBoxes) {

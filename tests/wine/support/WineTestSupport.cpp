@@ -1,8 +1,9 @@
 #include "support/WineTestSupport.h"
 
+#include "controls/ClipboardAccess.h"
+
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -84,26 +85,13 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string ClipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr)) return "<clipboard not open>";
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
-            text = bytes;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
+    qv::ui::OpenedClipboard clipboard(nullptr);
+    if (!clipboard.IsOpen()) return "<clipboard not open>";
+    return qv::ui::TextOfOpenClipboard().value_or("");
 }
 
 void SetClipboardText(const std::string& text) {
-    if (!OpenClipboard(nullptr)) throw std::runtime_error("cannot open the clipboard");
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_TEXT, memory);
-    CloseClipboard();
+    if (!qv::ui::WriteClipboardText(nullptr, text)) throw std::runtime_error("cannot open the clipboard");
 }
 
 std::vector<std::string> FilesIn(const std::string& folder) {

@@ -44,7 +44,8 @@ std::string ReadWholeFile(const std::string& path);
 std::vector<std::string> FilesIn(const std::string& folder);
 
 // The clipboard's plain text ("<clipboard not open>" when it cannot be opened), and
-// setting it. Tests that use the clipboard hold the CTest lock "clipboard".
+// setting it. Like the program, they wait for a clipboard that another program holds
+// for a moment. Tests that use the clipboard hold the CTest lock "clipboard".
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 void WriteWholeFile(const std::string& path, const std::string& bytes);

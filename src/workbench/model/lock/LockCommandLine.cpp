@@ -79,9 +79,11 @@ std::string BuildLockCommandLine(const LockPage& shown) {
     return line;
 }
 
-std::vector<std::string> LockGenerationLogLines(const std::string& commandLine) {
+std::vector<std::string> LockGenerationLogLines(const std::string& commandLine, bool onClipboard) {
     std::vector<std::string> lines = {
-        "LOCK: Generated the Lock Parameters. They are currently in the clipboard.",
+        onClipboard ? "LOCK: Generated the Lock Parameters. They are currently in the clipboard."
+                    : "LOCK WARNING: Generated the Lock Parameters, but the clipboard could not be opened. They are "
+                      "not in the clipboard.",
         "LOCK: The Lock Parameters are " + IntToStr(static_cast<std::int64_t>(commandLine.size())) +
             " bytes in length.",
         "LOCK: The Lock Parameters are: " + commandLine,
@@ -91,6 +93,11 @@ std::vector<std::string> LockGenerationLogLines(const std::string& commandLine) 
             "LOCK WARNING: The Lock Parameters are too long and may cause problems. You will have to split them "
             "up in your program via concatenation.");
     return lines;
+}
+
+std::string LockGeneratedMessageLine(bool onClipboard) {
+    return onClipboard ? "Lock parameters generated. Check Messages Page."
+                       : "WARNING: Lock parameters generated, but not put in the clipboard. Check Messages Page.";
 }
 
 }  // namespace qv

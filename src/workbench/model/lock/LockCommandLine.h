@@ -41,9 +41,14 @@ bool SelectDesignItems(LockPage& page);
 // the items that SelectDesignItems would select.
 std::string BuildLockCommandLine(const LockPage& page);
 
-// The message-log lines that follow a generation: the clipboard line, the length line
-// (the command line's length in characters), the line with the command line itself and,
-// only for a length above 255, the too-long warning.
-std::vector<std::string> LockGenerationLogLines(const std::string& commandLine);
+// The message-log lines that follow a generation: the clipboard line, which says whether
+// the command line could be put on the clipboard, the length line (the command line's
+// length in characters), the line with the command line itself and, only for a length
+// above 255, the too-long warning.
+std::vector<std::string> LockGenerationLogLines(const std::string& commandLine, bool onClipboard);
+
+// The message line at the end of a generation; it warns when the command line is not on
+// the clipboard.
+std::string LockGeneratedMessageLine(bool onClipboard);
 
 }  // namespace qv

@@ -21,17 +21,23 @@ void WarnUnlessQuickStart(LockWorkbench& workbench, LockField field, const std::
     workbench.SetMessageLine("WARNING: " + warning);
 }
 
-// Builds and shows the runtime command line; returns it.
-std::string GenerateLockParameters(LockWorkbench& workbench, LockPage& page) {
+struct Generated {
+    std::string commandLine;
+    bool onClipboard;
+};
+
+// Builds and shows the runtime command line and puts it on the clipboard.
+Generated GenerateLockParameters(LockWorkbench& workbench, LockPage& page) {
     workbench.SetStatus(kGeneratingStatus);
     if (SelectDesignItems(page)) workbench.ShowDesignSelection(page);
-    std::string commandLine = BuildLockCommandLine(page);
-    workbench.ShowGenerated(commandLine);
-    workbench.PutOnClipboard(commandLine);
-    workbench.SetLastLockParameters(commandLine);
-    for (const std::string& line : LockGenerationLogLines(commandLine)) workbench.AppendLog(line);
+    Generated generated{BuildLockCommandLine(page), false};
+    workbench.ShowGenerated(generated.commandLine);
+    generated.onClipboard = workbench.PutOnClipboard(generated.commandLine);
+    workbench.SetLastLockParameters(generated.commandLine);
+    for (const std::string& line : LockGenerationLogLines(generated.commandLine, generated.onClipboard))
+        workbench.AppendLog(line);
     workbench.SetStatus("Done");
-    return commandLine;
+    return generated;
 }
 
 void CreateLockBatchFile(LockWorkbench& workbench, const LockPage& page, const std::string& lastLockParameters) {
@@ -107,14 +113,14 @@ void ButtonLockGenerateClick(LockWorkbench& workbench) {
     if (!workbench.LockScreenOK()) return;
 
     LockPage page = workbench.ReadLockPage();
-    const std::string commandLine = GenerateLockParameters(workbench, page);
-    CreateLockBatchFile(workbench, page, commandLine);
+    const Generated generated = GenerateLockParameters(workbench, page);
+    CreateLockBatchFile(workbench, page, generated.commandLine);
     workbench.AppendLog("LOCK: Batch file TVQVLOCK.BAT was generated.");
     workbench.AppendLog("LOCK NOTE: Program file " + page.callingProgram +
                         " and TVQVL.EXE must exist in the same directory.");
     LogEndLine(workbench);
     workbench.AppendLog(" ");
-    workbench.SetMessageLine("Lock parameters generated. Check Messages Page.");
+    workbench.SetMessageLine(LockGeneratedMessageLine(generated.onClipboard));
     workbench.SetStatus("Done");
 }
 

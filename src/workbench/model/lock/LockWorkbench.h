@@ -35,9 +35,9 @@ public:
     virtual void ShowDesignSelection(const LockPage& page) = 0;
     // Sets EditGeneratedLockParameters to the runtime command line.
     virtual void ShowGenerated(const std::string& commandLine) = 0;
-    // Puts the text on the clipboard as plain text; a clipboard that cannot be opened is
-    // not reported.
-    virtual void PutOnClipboard(const std::string& text) = 0;
+    // Puts the text on the clipboard as plain text; false when the clipboard could not be
+    // opened (another program kept it) or the text not placed.
+    virtual bool PutOnClipboard(const std::string& text) = 0;
     // The batch file text: clear MemoBatchFile and append the lines; clear
     // MemoLockBatchFile, set its font name to "Courier" and its text to MemoBatchFile's.
     virtual void ShowBatchFile(const std::vector<std::string>& lines) = 0;
