@@ -189,7 +189,7 @@ void ProjectFileHandlers::FileOpen1Action() {
 }
 
 void ProjectFileHandlers::FileOpen1Accept() {
-    const std::string name = FileOpen1Dialog.fileName;
+    const std::string name = FullFileName(FileOpen1Dialog.fileName);
     if (!FileExists(name)) {
         ShowInformation(kFileDoesNotExist);
         return;
@@ -276,7 +276,7 @@ void ProjectFileHandlers::FileSaveAs1Accept() {
         return;
     }
     if (memo) text.insert(0, form_.TextPageMark(page));
-    const std::string name = FileSaveAs1Dialog.fileName;
+    const std::string name = FullFileName(FileSaveAs1Dialog.fileName);
     WriteFileAtomically(name, text);
     RememberedFileName(page) = name;
 }

@@ -13,6 +13,11 @@
 // line says why, and the next save asks for a name. A file with no project line at all
 // is refused.
 //
+// Every name that a later save reuses (a page's remembered file name, the project name)
+// is made full against the current folder when it is taken, from a dialog, an Open or the
+// command line: the current folder moves (Test Lock, Simulate, the file dialogs), and the
+// name must go on meaning the file that was named.
+//
 // Files are composed and parsed in memory. The hidden work memo MemoWork is filled
 // only where its text is used: when the page is composed for printing. Filling an
 // edit control costs far more than the file itself (its text layout, line by line).

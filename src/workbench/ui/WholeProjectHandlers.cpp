@@ -70,7 +70,7 @@ void ProjectFileHandlers::FileOpenAll1Action() {
 
 void ProjectFileHandlers::FileOpenAll1Accept() {
     BusyCursor busy;
-    const std::string name = form_.openProjectFileName;
+    const std::string name = FullFileName(form_.openProjectFileName);
     if (!FileExists(name)) {
         form_.SetMessageLine("File does not exist.");
         return;
@@ -116,7 +116,7 @@ void ProjectFileHandlers::FileSaveAll1Action() {
 void ProjectFileHandlers::FileSaveAll1Accept() {
     BusyCursor busy;
     const std::string text = ProjectFileText(ComposeWholeProjectLines(WholeProjectFromForm(form_)));
-    const std::string name = FileSaveAll1Dialog.fileName;
+    const std::string name = FullFileName(FileSaveAll1Dialog.fileName);
     WriteFileAtomically(name, text);
     form_.projectName = name;
 }
