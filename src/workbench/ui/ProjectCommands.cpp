@@ -5,6 +5,6 @@
 namespace qv::ui {
 
 void TFormQuorvaneArtificer::FileOpenAll1Accept() { projectFiles->FileOpenAll1Accept(); }
-void TFormQuorvaneArtificer::FileSaveProjectExecute() { projectFiles->FileSaveProjectExecute(); }
+bool TFormQuorvaneArtificer::FileSaveProjectExecute() { return projectFiles->FileSaveProjectExecute(); }
 
 }  // namespace qv::ui

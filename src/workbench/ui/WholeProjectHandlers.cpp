@@ -96,21 +96,22 @@ void ProjectFileHandlers::FileOpenAll1Accept() {
 
 // --- Save Project and Save Project As ---
 
-void ProjectFileHandlers::FileSaveProjectExecute() {
+bool ProjectFileHandlers::FileSaveProjectExecute() {
     BusyCursor busy;
-    if (!form_.projectName.empty() && FileExists(form_.projectName)) {
-        FileSaveAll1Dialog.fileName = form_.projectName;
-        FileSaveAll1Accept();
-        return;
-    }
-    FileSaveAll1Action();
+    if (!WritesWithoutDialog(form_.projectName, ProjectSaveKeepsEveryLine, kOpenedPartOfTheProject))
+        return FileSaveAll1Action();
+    FileSaveAll1Dialog.fileName = form_.projectName;
+    FileSaveAll1Accept();
+    return true;
 }
 
 void ProjectFileHandlers::FileSaveAll1BeforeExecute() { PresetProjectDialog(FileSaveAll1Dialog, form_.projectFolder); }
 
-void ProjectFileHandlers::FileSaveAll1Action() {
+bool ProjectFileHandlers::FileSaveAll1Action() {
     FileSaveAll1BeforeExecute();
-    if (FileSaveAll1Dialog.Execute(form_.Handle())) FileSaveAll1Accept();
+    if (!FileSaveAll1Dialog.Execute(form_.Handle())) return false;
+    FileSaveAll1Accept();
+    return true;
 }
 
 void ProjectFileHandlers::FileSaveAll1Accept() {
