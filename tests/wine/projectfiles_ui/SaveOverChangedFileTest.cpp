@@ -18,6 +18,11 @@ constexpr const char* kPageWord = "The file holds lines this page does not keep;
 constexpr const char* kProjectWord =
     "The file holds lines a project does not keep; Save Project asks for a file name.";
 
+// The file's bytes, or "<no file>".
+std::string BytesOrNone(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES ? ReadWholeFile(path) : "<no file>";
+}
+
 class SaveOverChangedFileTest : public ProjectFilesTest {
 protected:
     // The whole project, with notes, saved through Save Project As under `file`.
@@ -88,8 +93,7 @@ TEST_F(SaveOverChangedFileTest, ASaveWithoutADialogAsksForANameWhenTheFileNowHol
                 SaveProjectAs(file, "first note\r\n");
             }
             state.make();
-            const bool existed = GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
-            const std::string before = existed ? ReadWholeFile(file) : "";
+            const std::string before = BytesOrNone(file);
             road.change();
             if (road.page != Page::None) ShowPage(road.page);
             Boxes().Clear();
@@ -98,16 +102,11 @@ TEST_F(SaveOverChangedFileTest, ASaveWithoutADialogAsksForANameWhenTheFileNowHol
             if (then != Then::Written) Boxes().AcceptFileDialog(chosen);
             road.save();
 
-            const std::string target = then == Then::Written ? file : chosen;
-            const std::string saved = GetFileAttributesA(target.c_str()) != INVALID_FILE_ATTRIBUTES
-                                          ? ReadWholeFile(target)
-                                          : "<no file>";
+            const std::string saved = BytesOrNone(then == Then::Written ? file : chosen);
             EXPECT_NE(saved.find(std::string(road.written) + "\r\n"), std::string::npos) << saved;
             EXPECT_EQ(Boxes().FileDialogs().size(), then == Then::Written ? 0u : 1u);
             if (then != Then::Written) {
-                EXPECT_EQ(existed ? ReadWholeFile(file) : "<gone>",
-                          existed ? before : "<gone>")
-                    << "the file under the remembered name changed";
+                EXPECT_EQ(BytesOrNone(file), before) << "the remembered file changed";
             }
             EXPECT_EQ(Form().Closed(), road.closes);
             if (!road.closes) {
@@ -144,8 +143,7 @@ TEST_F(SaveOverChangedFileTest, CancellingTheSaveOnClosingKeepsTheWindowOpenWith
         StartOnLockPage();
         FillProject();
         c.before();
-        const bool existed = GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
-        const std::string before = existed ? ReadWholeFile(file) : "";
+        const std::string before = BytesOrNone(file);
         Form().MemoNotes.SetText("the only copy");
         Boxes().Clear();
         Boxes().AnswerBox(BoxAnswer::Yes);
@@ -155,7 +153,7 @@ TEST_F(SaveOverChangedFileTest, CancellingTheSaveOnClosingKeepsTheWindowOpenWith
         EXPECT_EQ(Boxes().FileDialogs().size(), 1u);
         EXPECT_EQ(Form().MemoNotes.Text(), "the only copy");
         EXPECT_EQ(Form().LabelMessage.Text(), c.word);
-        EXPECT_EQ(existed ? ReadWholeFile(file) : "<gone>", existed ? before : "<gone>");
+        EXPECT_EQ(BytesOrNone(file), before);
         EXPECT_FALSE(ReadSetting("Options\\Windows", "WindowState"));  // settings are stored only by a close
         // The focus is on a visible control of the window.
         EXPECT_TRUE(GetFocus() && IsWindowVisible(GetFocus()) && IsChild(Form().Handle(), GetFocus()));
@@ -164,7 +162,7 @@ TEST_F(SaveOverChangedFileTest, CancellingTheSaveOnClosingKeepsTheWindowOpenWith
         Boxes().AnswerBox(BoxAnswer::No);
         CloseWindow();
         EXPECT_TRUE(Form().Closed());
-        EXPECT_EQ(existed ? ReadWholeFile(file) : "<gone>", existed ? before : "<gone>");
+        EXPECT_EQ(BytesOrNone(file), before);
     }
 }
 

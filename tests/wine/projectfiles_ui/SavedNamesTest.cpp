@@ -14,16 +14,7 @@ namespace {
 using qv::ui::BoxAnswer;
 using qv::ui::Page;
 
-class SavedNamesTest : public ProjectFilesTest {
-protected:
-    // A click on a button of the window, as its parent hears of it.
-    void Click(qv::ui::Control& button) {
-        HWND handle = button.Handle();
-        SendMessageA(GetParent(handle), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(handle), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(handle));
-        PumpMessages();
-    }
-};
+class SavedNamesTest : public ProjectFilesTest {};
 
 TEST_F(SavedNamesTest, ASaveAfterTestLockWritesTheFileThatWasNamedNotOneBelowTheInitialFolder) {
     // The same relative name below the folder the program starts in and below the initial folder.
