@@ -47,5 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qv::ApplyAssignments(reopened, qv::ReadWholeProjectAssignments(first, "fuzz.qvp"));
     if (SavedText(reopened) != first) std::abort();
     if (!qv::OpenWholeProjectFile(first, "fuzz.qvp").takenOver) std::abort();
+    // Whatever the input, the open and the save decide alike on it.
+    bool takenOver = false;
+    try {
+        takenOver = qv::OpenWholeProjectFile(text, "fuzz.qvp").takenOver;
+    } catch (const qv::AppError&) {
+        takenOver = text.empty() || text == qv::kUtf8Mark;  // refused; only a file of no lines has nothing to lose
+    }
+    if (qv::ProjectSaveKeepsEveryLine(text) != takenOver) std::abort();
     return 0;
 }

@@ -163,9 +163,11 @@ bool TFormQuorvaneArtificer::FormClose() {
     if (!EditGeneratedLockParameters.Text().empty() &&
         AskYesNo("Do you want to save the current project before closing the application?")) {
         // A save that fails is reported and keeps the window open, so that the project
-        // can be saved elsewhere. A cancelled save dialog does not stop the close.
+        // can be saved elsewhere. So does a save dialog that is cancelled (the project has
+        // no file yet, or its file now holds lines a save would drop): the user asked for
+        // the project to be kept, and No still closes without saving.
         try {
-            FileSaveProjectExecute();
+            if (!FileSaveProjectExecute()) return false;
         } catch (const std::exception& error) {
             ShowDefaultErrorBox(error.what());
             return false;

@@ -53,7 +53,8 @@ public:
     // --- handlers (public so that the wiring and the tests can reach them) ---
     void FormCreate();
     void FormActivate();
-    // False when the window is to stay open (the save offered on closing failed).
+    // False when the window is to stay open (the save offered on closing failed or its
+    // dialog was cancelled).
     bool FormClose();
     void LoadParameters();
     void RegistrySave();
@@ -75,7 +76,7 @@ public:
     void ButtonNotesSaveClick();
 
     // Whole-project commands that start-up and close run (the project file handlers do the work).
-    void FileSaveProjectExecute();
+    bool FileSaveProjectExecute();  // false when its save dialog was cancelled
     bool FileOpenAll1Accept();  // false when the file does not exist
 
     // What the key preview does with a key press.

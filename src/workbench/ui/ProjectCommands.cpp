@@ -5,6 +5,6 @@
 namespace qv::ui {
 
 bool TFormQuorvaneArtificer::FileOpenAll1Accept() { return projectFiles->FileOpenAll1Accept(); }
-void TFormQuorvaneArtificer::FileSaveProjectExecute() { projectFiles->FileSaveProjectExecute(); }
+bool TFormQuorvaneArtificer::FileSaveProjectExecute() { return projectFiles->FileSaveProjectExecute(); }
 
 }  // namespace qv::ui

@@ -5,6 +5,7 @@
 
 #include "controls/BusyCursor.h"
 #include "controls/Interaction.h"
+#include "core/AppError.h"
 #include "resources/ResourceIds.h"
 #include "workbench/model/project/OpenedProjectFile.h"
 #include "workbench/model/project/ProjectLines.h"
@@ -189,7 +190,7 @@ void ProjectFileHandlers::FileOpen1Action() {
 }
 
 void ProjectFileHandlers::FileOpen1Accept() {
-    const std::string name = FileOpen1Dialog.fileName;
+    const std::string name = FullFileName(FileOpen1Dialog.fileName);
     if (!FileExists(name)) {
         ShowInformation(kFileDoesNotExist);
         return;
@@ -235,12 +236,32 @@ void ProjectFileHandlers::FileSaveExecute() {
         return;
     }
     const std::string remembered = RememberedFileName(page);
-    if (remembered.empty() || !FileExists(remembered)) {
+    // A text page's file is the memo's text, which its save writes whole.
+    KeepsEveryLine keepsEveryLine;
+    if (!TextPageMemo(form_, page))
+        keepsEveryLine = [page](std::string_view text) { return PageSaveKeepsEveryLine(FieldPage(page), text); };
+    if (!WritesWithoutDialog(remembered, keepsEveryLine, kOpenedPartOfTheFile)) {
         FileSaveAs1Action();
         return;
     }
     FileSaveAs1Dialog.fileName = remembered;
     FileSaveAs1Accept();
+}
+
+bool ProjectFileHandlers::WritesWithoutDialog(const std::string& name, const KeepsEveryLine& keepsEveryLine,
+                                              const char* word) {
+    if (name.empty() || !FileExists(name)) return false;
+    if (!keepsEveryLine) return true;
+    std::string text;
+    try {
+        text = ReadFileText(name);
+    } catch (const AppError&) {
+        // Held by another program: the save cannot replace it either, and says so.
+        throw AppError(FormatMessage1(kCannotCreateFile, name));
+    }
+    if (keepsEveryLine(text)) return true;
+    form_.SetMessageLine(word);
+    return false;
 }
 
 void ProjectFileHandlers::FileSaveAs1BeforeExecute() {
@@ -276,7 +297,7 @@ void ProjectFileHandlers::FileSaveAs1Accept() {
         return;
     }
     if (memo) text.insert(0, form_.TextPageMark(page));
-    const std::string name = FileSaveAs1Dialog.fileName;
+    const std::string name = FullFileName(FileSaveAs1Dialog.fileName);
     WriteFileAtomically(name, text);
     RememberedFileName(page) = name;
 }

@@ -11,12 +11,21 @@
 // takes over the file's name only when the save that reuses it writes back every line
 // the file held (OpenedProjectFile.h); otherwise it applies what it read, the message
 // line says why, and the next save asks for a name. A file with no project line at all
-// is refused.
+// is refused. The rule holds at the save too: a save that reuses a name without a dialog
+// first reads the file as it is now, and when the file has come to hold lines the save
+// would drop, it asks for a name instead and the message line says why.
+//
+// Every name that a later save reuses (a page's remembered file name, the project name)
+// is made full against the current folder when it is taken, from a dialog, an Open or the
+// command line: the current folder moves (Test Lock, Simulate, the file dialogs), and the
+// name must go on meaning the file that was named.
 //
 // Files are composed and parsed in memory. The hidden work memo MemoWork is filled
 // only where its text is used: when the page is composed for printing. Filling an
 // edit control costs far more than the file itself (its text layout, line by line).
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "workbench/ui/SharedFileDialog.h"
 
@@ -45,7 +54,8 @@ public:
     // Opens the file named by the window's openProjectFileName. False when no such file
     // exists (the message line says so); a file that is refused raises AppError.
     bool FileOpenAll1Accept();
-    void FileSaveProjectExecute();
+    // True when the project was written; false when the dialog it showed was cancelled.
+    bool FileSaveProjectExecute();
     void FileSaveAll1BeforeExecute();
     void FileSaveAll1Accept();  // the file named by FileSaveAll1Dialog
 
@@ -53,13 +63,19 @@ public:
     void FileOpen1Action();
     void FileSaveAs1Action();
     void FileOpenAll1Action();
-    void FileSaveAll1Action();
+    bool FileSaveAll1Action();  // true when the dialog was accepted and the project written
 
     // Each file action has a dialog of its own. The Open Project dialog's file name is
     // the window's openProjectFileName, which the command line sets too.
     SharedFileDialog FileOpen1Dialog, FileSaveAs1Dialog, FileOpenAll1Dialog, FileSaveAll1Dialog;
 
 private:
+    // Whether a save's file text keeps every line of the file's text as it now is.
+    using KeepsEveryLine = std::function<bool(std::string_view fileText)>;
+    // The one test of every save that reuses a name without a dialog: true when a file
+    // of that name exists and, when `keepsEveryLine` is given, the save drops none of
+    // its lines as it is now. When it would drop some, the message line shows `word`.
+    bool WritesWithoutDialog(const std::string& name, const KeepsEveryLine& keepsEveryLine, const char* word);
     std::string& RememberedFileName(Page page);
     bool& RememberedUtf8Mark(Page page);
     void ResetLockPage();

@@ -70,7 +70,7 @@ void ProjectFileHandlers::FileOpenAll1Action() {
 
 bool ProjectFileHandlers::FileOpenAll1Accept() {
     BusyCursor busy;
-    const std::string name = form_.openProjectFileName;
+    const std::string name = FullFileName(form_.openProjectFileName);
     if (!FileExists(name)) {
         form_.SetMessageLine("File does not exist.");
         return false;
@@ -97,27 +97,28 @@ bool ProjectFileHandlers::FileOpenAll1Accept() {
 
 // --- Save Project and Save Project As ---
 
-void ProjectFileHandlers::FileSaveProjectExecute() {
+bool ProjectFileHandlers::FileSaveProjectExecute() {
     BusyCursor busy;
-    if (!form_.projectName.empty() && FileExists(form_.projectName)) {
-        FileSaveAll1Dialog.fileName = form_.projectName;
-        FileSaveAll1Accept();
-        return;
-    }
-    FileSaveAll1Action();
+    if (!WritesWithoutDialog(form_.projectName, ProjectSaveKeepsEveryLine, kOpenedPartOfTheProject))
+        return FileSaveAll1Action();
+    FileSaveAll1Dialog.fileName = form_.projectName;
+    FileSaveAll1Accept();
+    return true;
 }
 
 void ProjectFileHandlers::FileSaveAll1BeforeExecute() { PresetProjectDialog(FileSaveAll1Dialog, form_.projectFolder); }
 
-void ProjectFileHandlers::FileSaveAll1Action() {
+bool ProjectFileHandlers::FileSaveAll1Action() {
     FileSaveAll1BeforeExecute();
-    if (FileSaveAll1Dialog.Execute(form_.Handle())) FileSaveAll1Accept();
+    if (!FileSaveAll1Dialog.Execute(form_.Handle())) return false;
+    FileSaveAll1Accept();
+    return true;
 }
 
 void ProjectFileHandlers::FileSaveAll1Accept() {
     BusyCursor busy;
     const std::string text = ProjectFileText(ComposeWholeProjectLines(WholeProjectFromForm(form_)));
-    const std::string name = FileSaveAll1Dialog.fileName;
+    const std::string name = FullFileName(FileSaveAll1Dialog.fileName);
     WriteFileAtomically(name, text);
     form_.projectName = name;
 }

@@ -1,5 +1,5 @@
 // Which opened files may be taken over by the next save: only those that the save
-// writes back line for line.
+// writes back line for line; and the same rule at a save that reuses the name.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -18,6 +18,11 @@ using Target = std::optional<ProjectPage>;
 
 OpenedProjectFile Open(Target target, const std::string& text) {
     return target ? OpenPageFile(*target, text, "f.qvp") : OpenWholeProjectFile(text, "f.qvp");
+}
+
+// Whether a save that reuses the file's name may replace the file as it is now.
+bool SaveKeeps(Target target, const std::string& text) {
+    return target ? PageSaveKeepsEveryLine(*target, text) : ProjectSaveKeepsEveryLine(text);
 }
 
 std::string LockFile() {
@@ -40,7 +45,7 @@ std::string WholeFile() {
     return ProjectFileText(ComposeWholeProjectLines(project));
 }
 
-TEST(OpenedProjectFile, TakesOverOnlyAFileThatTheSaveWritesBackLineForLine) {
+TEST(OpenedProjectFile, TakesOverOnlyAFileThatTheSaveWritesBackLineForLineAtTheOpenAndAtTheSave) {
     const Target lock = ProjectPage::Lock, tools = ProjectPage::Tools, quick = ProjectPage::QuickStart;
     const Target whole = std::nullopt;
     struct Case { const char* what; Target target; std::string text; bool takenOver; };
@@ -75,7 +80,33 @@ TEST(OpenedProjectFile, TakesOverOnlyAFileThatTheSaveWritesBackLineForLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Open(c.target, c.text).takenOver, c.takenOver);
+        EXPECT_EQ(SaveKeeps(c.target, c.text), c.takenOver);
     }
+}
+
+// What the open refuses, the save does not replace without asking, but for an empty
+// file, which holds nothing to lose.
+TEST(OpenedProjectFile, ASaveAsksBeforeReplacingAFileThatTheOpenRefuses) {
+    struct Case { const char* what; std::string text; bool kept; };
+    const Case cases[] = {
+        {"an empty file", "", true},
+        {"blank lines", "\r\n\r\n", false},
+        {"a message log", "Lock parameters generated.\r\nDone\r\n", false},
+        {"a binary file", "\x89PNG\x1A\x7F\xFF binary \x01\x02", false},
+        {"text that is not single-byte", std::string("L05a\0", 5), false},
+        {"a UTF-16 mark", "\xFF\xFEL\0", false},
+        {"a choice that does not convert", "L18x\r\n", false},
+        {"a choice without a value", "L18\r\n", false},
+    };
+    for (Target target : {Target{ProjectPage::Lock}, Target{ProjectPage::Tools}, Target{ProjectPage::QuickStart},
+                          Target{}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(SaveKeeps(target, c.text), c.kept);
+        }
+    }
+    // A UTF-8 mark is no line of the file.
+    EXPECT_TRUE(SaveKeeps(ProjectPage::QuickStart, "\xEF\xBB\xBFQ03a\r\n"));
 }
 
 TEST(OpenedProjectFile, RefusesAFileWithoutAProjectLineOnEveryTarget) {

@@ -154,5 +154,29 @@ TEST(FileAccess, FileExistsOnlyForFiles) {
     EXPECT_FALSE(FileExists(""));
 }
 
+// A name made full still means the same file after the current folder has moved.
+TEST(FileAccess, AFullNameIsTakenAgainstTheCurrentFolder) {
+    TempDir dir;
+    char previous[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    ASSERT_TRUE(SetCurrentDirectoryA(dir.Path().c_str()));
+    const std::string drive = dir.Path().substr(0, 2);
+    struct Case { std::string name, full; };
+    const Case cases[] = {
+        {"p.qvp", dir.File("p.qvp")},
+        {"sub\\p.qvp", dir.File("sub\\p.qvp")},
+        {"sub/p.qvp", dir.File("sub\\p.qvp")},
+        {".\\sub\\..\\p.qvp", dir.File("p.qvp")},
+        {dir.File("p.qvp"), dir.File("p.qvp")},
+        {"\\p.qvp", drive + "\\p.qvp"},  // the root of the current drive
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FullFileName(c.name), c.full) << c.name;
+    // Longer than the ANSI path functions take: made full all the same.
+    const std::string longName = std::string(300, 'n') + ".qvp";
+    EXPECT_EQ(FullFileName(longName), dir.File(longName));
+    SetCurrentDirectoryA(previous);
+}
+
 }  // namespace
 }  // namespace qv

@@ -66,7 +66,8 @@ TEST_F(CommandLineCloseTest, ClosingWithACommandLineSavesTheProjectOnYes) {
     EXPECT_TRUE(Boxes().FileDialogs().empty());
 }
 
-TEST_F(CommandLineCloseTest, ClosingWithoutAProjectNameAsksWhereAndCancellingStillCloses) {
+// Cancelling that dialog keeps the window open (SaveOverChangedFileTest).
+TEST_F(CommandLineCloseTest, ClosingWithoutAProjectNameAsksWhere) {
     StartOnLockPage();
     Form().EditGeneratedLockParameters.SetText("TVQVL.EXE /Ax ");
     std::string file = Folder() + "\\chosen.qvp";
@@ -74,15 +75,6 @@ TEST_F(CommandLineCloseTest, ClosingWithoutAProjectNameAsksWhereAndCancellingSti
     Boxes().AcceptFileDialog(file);
     CloseWindow();
     EXPECT_EQ(SplitCrLf(ReadWholeFile(file))[11], "L22TVQVL.EXE /Ax ");
-    EXPECT_TRUE(Form().Closed());
-
-    // Cancelling the save dialog saves nothing and the close goes on.
-    DeleteSettings();
-    StartOnLockPage();
-    Form().EditGeneratedLockParameters.SetText("TVQVL.EXE /Ax ");
-    Boxes().AnswerBox(BoxAnswer::Yes);
-    Boxes().CancelFileDialog();
-    CloseWindow();
     EXPECT_TRUE(Form().Closed());
     EXPECT_TRUE(ReadSetting("Options\\Windows", "WindowState"));
 }

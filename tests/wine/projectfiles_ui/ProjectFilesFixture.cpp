@@ -16,6 +16,13 @@ void ProjectFilesTest::Run(int commandId) {
     PumpMessages();
 }
 
+void ProjectFilesTest::Click(qv::ui::Control& button) {
+    HWND handle = button.Handle();
+    SendMessageA(GetParent(handle), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(handle), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(handle));
+    PumpMessages();
+}
+
 std::vector<std::string> ProjectFilesTest::Everything() {
     auto& f = Form();
     std::vector<std::string> all = LockFields();

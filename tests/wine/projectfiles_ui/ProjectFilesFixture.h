@@ -17,6 +17,8 @@ protected:
     // Runs a File menu command as the menu does (errors end in the default error box).
     void Run(int commandId);
     void ShowPage(qv::ui::Page page) { Form().ShowPage(page); }
+    // A click on a button of the window, as its parent hears of it.
+    void Click(qv::ui::Control& button);
 
     // Fills every Lock page field with a value of its own.
     void FillLockPage();

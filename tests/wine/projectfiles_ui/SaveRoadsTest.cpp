@@ -35,16 +35,7 @@ std::string LongFolder(const std::string& parent, std::size_t length) {
     return folder;
 }
 
-class SaveRoadsTest : public ProjectFilesTest {
-protected:
-    // A click on a button of the window, as its parent hears of it.
-    void Click(qv::ui::Control& button) {
-        HWND handle = button.Handle();
-        SendMessageA(GetParent(handle), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(handle), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(handle));
-        PumpMessages();
-    }
-};
+class SaveRoadsTest : public ProjectFilesTest {};
 
 TEST_F(SaveRoadsTest, EverySaveReplacesItsTargetUnderTheLongestPaths) {
     StartOnLockPage();

@@ -37,6 +37,16 @@ std::vector<std::string> SavedPageLines(ProjectPage page, const WholeProject& pr
     return {};
 }
 
+// Whether a save of the page, or of the whole project, made from the values that the
+// file's assignments give writes back every line of the file (single-byte `text`).
+bool PageWritesBack(ProjectPage page, std::string_view text, const std::vector<FieldAssignment>& assignments) {
+    return WritesBackEveryLine(text, SavedPageLines(page, Applied(assignments)), {});
+}
+
+bool ProjectWritesBack(std::string_view text, const std::vector<FieldAssignment>& assignments) {
+    return WritesBackEveryLine(text, ComposeWholeProjectLines(Applied(assignments)), kToolsCodeKey);
+}
+
 }  // namespace
 
 bool WritesBackEveryLine(std::string_view fileText, std::span<const std::string> savedLines,
@@ -60,8 +70,7 @@ OpenedProjectFile OpenPageFile(ProjectPage page, std::string_view fileText, cons
     OpenedProjectFile opened{ReadPageAssignments(page, fileText, fileName), false};
     const std::string_view text = SingleByteText(fileText, fileName);
     RequireProjectLines(text, fileName);
-    const std::vector<std::string> saved = SavedPageLines(page, Applied(opened.assignments));
-    opened.takenOver = WritesBackEveryLine(text, saved, {});
+    opened.takenOver = PageWritesBack(page, text, opened.assignments);
     return opened;
 }
 
@@ -69,9 +78,24 @@ OpenedProjectFile OpenWholeProjectFile(std::string_view fileText, const std::str
     OpenedProjectFile opened{ReadWholeProjectAssignments(fileText, fileName), false};
     const std::string_view text = SingleByteText(fileText, fileName);
     RequireProjectLines(text, fileName);
-    const std::vector<std::string> saved = ComposeWholeProjectLines(Applied(opened.assignments));
-    opened.takenOver = WritesBackEveryLine(text, saved, kToolsCodeKey);
+    opened.takenOver = ProjectWritesBack(text, opened.assignments);
     return opened;
+}
+
+bool PageSaveKeepsEveryLine(ProjectPage page, std::string_view fileText) {
+    try {
+        return PageWritesBack(page, SingleByteText(fileText, {}), ReadPageAssignments(page, fileText, {}));
+    } catch (const AppError&) {
+        return false;  // not single-byte text, or a choice the save would write otherwise
+    }
+}
+
+bool ProjectSaveKeepsEveryLine(std::string_view fileText) {
+    try {
+        return ProjectWritesBack(SingleByteText(fileText, {}), ReadWholeProjectAssignments(fileText, {}));
+    } catch (const AppError&) {
+        return false;
+    }
 }
 
 }  // namespace qv

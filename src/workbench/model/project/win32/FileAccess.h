@@ -19,6 +19,12 @@ std::string ReadFileText(const std::string& path);
 // "Cannot create file %s"; the temporary file is removed on failure.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// The full name of a file named relative to the process's current folder (or drive),
+// as it stands now: the name that still means the same file after the current folder
+// has moved. A full name comes back as it is, with "." and ".." parts resolved. A name
+// the platform cannot make full (an empty one) comes back unchanged.
+std::string FullFileName(const std::string& name);
+
 // True when a file (not a folder) of that name exists.
 bool FileExists(const std::string& path);
 
