@@ -34,7 +34,7 @@ void TFormQuorvaneArtificer::FormCreate() {
     windowStateString = std::string(settings::kStateMaximized);
     loadingFlag = false;
     rememberedFileNames.fill("");
-    rememberedUtf8Marks.fill(false);
+    rememberedTextFiles.fill({});
     projectName.clear();
     projectFolder.clear();
     initialFolder.clear();

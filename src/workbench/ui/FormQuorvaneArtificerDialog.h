@@ -134,9 +134,16 @@ public:
     std::string applicationFolder, initialFolder, currentFolder, projectFolder;
     bool loadingFlag = false;
     std::array<std::string, 6> rememberedFileNames{};
-    // For each plain-text page: its file started with a UTF-8 byte-order mark, which its
-    // saves write again (the memo holds the text after the mark).
-    std::array<bool, 6> rememberedUtf8Marks{};
+    // What a plain-text page knows of its remembered file, set and cleared with the name.
+    struct TextPageFile {
+        // The file started with a UTF-8 byte-order mark, which the page's saves write
+        // again (the memo holds the text after the mark).
+        bool utf8Mark = false;
+        // The file's bytes as the page last read them from it or wrote them to it: Save
+        // writes over the file without a dialog only while the file still holds them.
+        std::string bytes;
+    };
+    std::array<TextPageFile, 6> rememberedTextFiles{};
     // What a text page's file starts with before its text: its UTF-8 mark, or nothing.
     std::string TextPageMark(Page page) const;
     std::string projectName;

@@ -90,7 +90,7 @@ void TFormQuorvaneArtificer::ClearMemoPage(Memo& memo, const char* statusText) {
 std::string TFormQuorvaneArtificer::TextPageMark(Page page) const {
     // A page opened from a UTF-8 file with a mark keeps it, so that other programs still
     // read its text as UTF-8.
-    return std::string(rememberedUtf8Marks[static_cast<std::size_t>(page)] ? kUtf8Mark : "");
+    return std::string(rememberedTextFiles[static_cast<std::size_t>(page)].utf8Mark ? kUtf8Mark : "");
 }
 
 void TFormQuorvaneArtificer::SaveMemoPage(Page page, Memo& memo, const char* statusText, const char* proposedName) {

@@ -25,6 +25,8 @@ constexpr const char* kUnknownPageOpen = "Unknown Page. Cannot perform Open oper
 constexpr const char* kFileDoesNotExist = "File does not exist.";
 constexpr const char* kOpenedPartOfTheFile =
     "The file holds lines this page does not keep; Save asks for a file name.";
+constexpr const char* kTextFileChanged =
+    "The file has changed since this page read or wrote it; Save asks for a file name.";
 
 constexpr const char* kProjectFilter = "Quorvane Project files (*.qvp)|*.qvp";
 constexpr const char* kBatchFilter = "Batch files (*.bat)|*.bat";
@@ -76,6 +78,10 @@ std::string ComposeFieldPage(TFormQuorvaneArtificer& form, Page page) {
     }
 }
 
+TFormQuorvaneArtificer::TextPageFile& RememberedTextFile(TFormQuorvaneArtificer& form, Page page) {
+    return form.rememberedTextFiles[static_cast<std::size_t>(page)];
+}
+
 ProjectPage FieldPage(Page page) {
     switch (page) {
     case Page::Tools: return ProjectPage::Tools;
@@ -110,10 +116,6 @@ std::string& ProjectFileHandlers::RememberedFileName(Page page) {
     return form_.rememberedFileNames[static_cast<std::size_t>(page)];
 }
 
-bool& ProjectFileHandlers::RememberedUtf8Mark(Page page) {
-    return form_.rememberedUtf8Marks[static_cast<std::size_t>(page)];
-}
-
 void ProjectFileHandlers::ComposeIntoWork(const std::string& text) {
     form_.MemoWork.Clear();
     form_.MemoWork.SetWordWrap(false);
@@ -144,7 +146,7 @@ void ProjectFileHandlers::FileNew1Execute() {
     case Page::None: ShowInformation(kUnknownPageNew); return;
     }
     RememberedFileName(page).clear();
-    RememberedUtf8Mark(page) = false;
+    RememberedTextFile(form_, page) = {};
 }
 
 void ProjectFileHandlers::ResetLockPage() {
@@ -209,11 +211,10 @@ void ProjectFileHandlers::FileOpen1Accept() {
         // the page's saves, so that other programs still read the file as UTF-8.
         SingleByteText(text, name);
         const bool mark = StartsWithUtf8Mark(text);
-        if (mark) text.erase(0, kUtf8Mark.size());
-        memo->SetText(text);
+        memo->SetText(text.substr(mark ? kUtf8Mark.size() : 0));
         form_.SetMessageLine("");  // the page holds the whole file: no word about a part of one stays
         RememberedFileName(page) = name;
-        RememberedUtf8Mark(page) = mark;
+        RememberedTextFile(form_, page) = {mark, std::move(text)};
         return;
     }
     const OpenedProjectFile opened = OpenPageFile(FieldPage(page), text, name);
@@ -236,11 +237,19 @@ void ProjectFileHandlers::FileSaveExecute() {
         return;
     }
     const std::string remembered = RememberedFileName(page);
-    // A text page's file is the memo's text, which its save writes whole.
-    KeepsEveryLine keepsEveryLine;
-    if (!TextPageMemo(form_, page))
-        keepsEveryLine = [page](std::string_view text) { return PageSaveKeepsEveryLine(FieldPage(page), text); };
-    if (!WritesWithoutDialog(remembered, keepsEveryLine, kOpenedPartOfTheFile)) {
+    const bool textPage = TextPageMemo(form_, page) != nullptr;
+    MayReplace mayReplace;
+    if (textPage) {
+        // The page's save writes its memo over the whole file: whatever the file has come
+        // to hold since the page last read or wrote it (another page's or the project's
+        // save, another program) would be lost.
+        mayReplace = [&last = RememberedTextFile(form_, page).bytes](std::string_view bytes) {
+            return bytes.empty() || bytes == last;
+        };
+    } else {
+        mayReplace = [page](std::string_view text) { return PageSaveKeepsEveryLine(FieldPage(page), text); };
+    }
+    if (!WritesWithoutDialog(remembered, mayReplace, textPage ? kTextFileChanged : kOpenedPartOfTheFile)) {
         FileSaveAs1Action();
         return;
     }
@@ -248,10 +257,9 @@ void ProjectFileHandlers::FileSaveExecute() {
     FileSaveAs1Accept();
 }
 
-bool ProjectFileHandlers::WritesWithoutDialog(const std::string& name, const KeepsEveryLine& keepsEveryLine,
+bool ProjectFileHandlers::WritesWithoutDialog(const std::string& name, const MayReplace& mayReplace,
                                               const char* word) {
     if (name.empty() || !FileExists(name)) return false;
-    if (!keepsEveryLine) return true;
     std::string text;
     try {
         text = ReadFileText(name);
@@ -259,7 +267,7 @@ bool ProjectFileHandlers::WritesWithoutDialog(const std::string& name, const Kee
         // Held by another program: the save cannot replace it either, and says so.
         throw AppError(FormatMessage1(kCannotCreateFile, name));
     }
-    if (keepsEveryLine(text)) return true;
+    if (mayReplace(text)) return true;
     form_.SetMessageLine(word);
     return false;
 }
@@ -300,6 +308,7 @@ void ProjectFileHandlers::FileSaveAs1Accept() {
     const std::string name = FullFileName(FileSaveAs1Dialog.fileName);
     WriteFileAtomically(name, text);
     RememberedFileName(page) = name;
+    if (memo) RememberedTextFile(form_, page).bytes = std::move(text);
 }
 
 }  // namespace qv::ui

@@ -13,7 +13,9 @@
 // line says why, and the next save asks for a name. A file with no project line at all
 // is refused. The rule holds at the save too: a save that reuses a name without a dialog
 // first reads the file as it is now, and when the file has come to hold lines the save
-// would drop, it asks for a name instead and the message line says why.
+// would drop, it asks for a name instead and the message line says why. A text page's
+// save writes its memo over the whole file, so it writes without a dialog only while the
+// file holds what the page last read from it or wrote to it (or nothing at all).
 //
 // Every name that a later save reuses (a page's remembered file name, the project name)
 // is made full against the current folder when it is taken, from a dialog, an Open or the
@@ -70,14 +72,13 @@ public:
     SharedFileDialog FileOpen1Dialog, FileSaveAs1Dialog, FileOpenAll1Dialog, FileSaveAll1Dialog;
 
 private:
-    // Whether a save's file text keeps every line of the file's text as it now is.
-    using KeepsEveryLine = std::function<bool(std::string_view fileText)>;
+    // Whether a save may replace the file, its bytes as they now are, losing nothing.
+    using MayReplace = std::function<bool(std::string_view fileBytes)>;
     // The one test of every save that reuses a name without a dialog: true when a file
-    // of that name exists and, when `keepsEveryLine` is given, the save drops none of
-    // its lines as it is now. When it would drop some, the message line shows `word`.
-    bool WritesWithoutDialog(const std::string& name, const KeepsEveryLine& keepsEveryLine, const char* word);
+    // of that name exists and `mayReplace` holds for it as it is now. When it does not,
+    // the message line shows `word`.
+    bool WritesWithoutDialog(const std::string& name, const MayReplace& mayReplace, const char* word);
     std::string& RememberedFileName(Page page);
-    bool& RememberedUtf8Mark(Page page);
     void ResetLockPage();
     void ComposeIntoWork(const std::string& text);
 

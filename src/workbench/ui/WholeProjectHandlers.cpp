@@ -49,7 +49,7 @@ void ProjectFileHandlers::FileNewAll1Execute() {
     form_.EditQuickStartCallingProgram.SetText("");
     form_.EditQuickStartURL.SetText("");
     for (std::string& name : form_.rememberedFileNames) name.clear();
-    form_.rememberedUtf8Marks.fill(false);
+    form_.rememberedTextFiles.fill({});
     form_.projectName.clear();
 }
 

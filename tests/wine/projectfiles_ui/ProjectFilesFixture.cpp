@@ -32,7 +32,8 @@ std::vector<std::string> ProjectFilesTest::Everything() {
     all.push_back("notes=" + f.MemoNotes.Text());
     all.push_back("project=" + f.projectName);
     for (const std::string& name : f.rememberedFileNames) all.push_back("remembered=" + name);
-    for (bool mark : f.rememberedUtf8Marks) all.push_back(mark ? "utf8 mark" : "no mark");
+    for (const auto& file : f.rememberedTextFiles)
+        all.push_back(std::string(file.utf8Mark ? "utf8 mark" : "no mark") + ", last read or written=" + file.bytes);
     return all;
 }
 

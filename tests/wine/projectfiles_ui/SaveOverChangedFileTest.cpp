@@ -2,6 +2,8 @@
 // as it is now: when the file has since been turned into one that holds lines the save
 // does not write (a whole project with notes under a page's name, a line of an unknown
 // key written by another program), the save asks for a name and the file stays as it is.
+// A text page writes its memo over the whole file, so its save asks as soon as the file
+// is no longer what the page last read from it or wrote to it.
 #include "ProjectFilesFixture.h"
 
 #include <functional>
@@ -17,6 +19,8 @@ using qv::ui::Page;
 constexpr const char* kPageWord = "The file holds lines this page does not keep; Save asks for a file name.";
 constexpr const char* kProjectWord =
     "The file holds lines a project does not keep; Save Project asks for a file name.";
+constexpr const char* kTextPageWord =
+    "The file has changed since this page read or wrote it; Save asks for a file name.";
 
 // The file's bytes, or "<no file>".
 std::string BytesOrNone(const std::string& path) {
@@ -43,22 +47,31 @@ TEST_F(SaveOverChangedFileTest, ASaveWithoutADialogAsksForANameWhenTheFileNowHol
         std::function<void()> save;
         const char* written;                // a line that only the changed window writes
         bool closes;
+        const char* word;                   // the message line's word when the save asks
     };
+    const auto ctrlS = [this] { PressKey('S', true); };
     const Road roads[] = {
-        {"Save on the Lock page", Page::Lock, [this] { Form().EditLockTitle.SetText("changed"); },
-         [this] { PressKey('S', true); }, "L06changed", false},
-        {"Save on the Tools page", Page::Tools, [this] { Form().RadioGroupToolsLanguage.SetItemIndex(3); },
-         [this] { PressKey('S', true); }, "T063", false},
+        {"Save on the Lock page", Page::Lock, [this] { Form().EditLockTitle.SetText("changed"); }, ctrlS,
+         "L06changed", false, kPageWord},
+        {"Save on the Tools page", Page::Tools, [this] { Form().RadioGroupToolsLanguage.SetItemIndex(3); }, ctrlS,
+         "T063", false, kPageWord},
         {"Save on the Quick Start page", Page::QuickStart, [this] { Form().EditQuickStartURL.SetText("changed"); },
-         [this] { PressKey('S', true); }, "Q04changed", false},
+         ctrlS, "Q04changed", false, kPageWord},
+        {"Save on the Messages page", Page::Messages, [this] { Form().MemoMessages.SetText("changed log\r\n"); },
+         ctrlS, "changed log", false, kTextPageWord},
+        {"Save on the Lock Batch File page", Page::LockBatchFile,
+         [this] { Form().MemoLockBatchFile.SetText("@ECHO changed\r\n"); }, ctrlS, "@ECHO changed", false,
+         kTextPageWord},
+        {"Save on the Notes page", Page::Notes, [this] { Form().MemoNotes.SetText("changed note\r\n"); }, ctrlS,
+         "changed note", false, kTextPageWord},
         {"Save Project", Page::None, [this] { Form().MemoNotes.SetText("changed note"); },
-         [this] { PressKey('P', true); }, "NT1changed note", false},
+         [this] { PressKey('P', true); }, "NT1changed note", false, kProjectWord},
         {"Yes at closing", Page::None, [this] { Form().MemoNotes.SetText("changed note"); },
          [this] {
              Boxes().AnswerBox(BoxAnswer::Yes);
              CloseWindow();
          },
-         "NT1changed note", true},
+         "NT1changed note", true, kProjectWord},
     };
     enum class Then { Written, Asked, AskedWithoutAWord };
     struct State {
@@ -73,6 +86,7 @@ TEST_F(SaveOverChangedFileTest, ASaveWithoutADialogAsksForANameWhenTheFileNowHol
         {"a line of an unknown key added by another program",
          [&] { WriteWholeFile(file, ReadWholeFile(file) + "X99 another program's line\r\n"); },
          Then::Asked, Then::Asked},
+        {"the file emptied by another program", [&] { WriteWholeFile(file, ""); }, Then::Written, Then::Written},
         {"the file gone", [&] { DeleteFileA(file.c_str()); }, Then::AskedWithoutAWord,
          Then::AskedWithoutAWord},
     };
@@ -110,11 +124,55 @@ TEST_F(SaveOverChangedFileTest, ASaveWithoutADialogAsksForANameWhenTheFileNowHol
             }
             EXPECT_EQ(Form().Closed(), road.closes);
             if (!road.closes) {
-                const char* word = then != Then::Asked ? "" : road.page != Page::None ? kPageWord : kProjectWord;
-                EXPECT_EQ(Form().LabelMessage.Text(), word);
+                EXPECT_EQ(Form().LabelMessage.Text(), then == Then::Asked ? road.word : "");
             }
+            Boxes().ExpectEveryAnswerUsed();
         }
     }
+}
+
+// A text page takes its file again at each Open and each save: Save goes on writing
+// without a dialog over what the page itself wrote, UTF-8 mark included, asks once
+// another program has written the file, and writes again after the page opened it anew.
+TEST_F(SaveOverChangedFileTest, ATextPageTakesItsFileAgainAtEachOpenAndSave) {
+    StartOnLockPage();
+    auto& f = Form();
+    const std::string file = Folder() + "\\page.txt", mark = "\xEF\xBB\xBF";
+    struct Case { Page page; qv::ui::Memo* memo; };
+    for (Case c : {Case{Page::Messages, &f.MemoMessages}, Case{Page::LockBatchFile, &f.MemoLockBatchFile},
+                   Case{Page::Notes, &f.MemoNotes}}) {
+        SCOPED_TRACE(static_cast<int>(c.page));
+        ShowPage(c.page);
+        WriteWholeFile(file, mark + "from disk\r\n");
+        Boxes().Clear();
+        Boxes().AcceptFileDialog(file);
+        PressKey('O', true);
+        ASSERT_EQ(c.memo->Text(), "from disk\r\n");
+        for (const char* text : {"first", "second"}) {
+            c.memo->SetText(text);
+            PressKey('S', true);
+            EXPECT_EQ(ReadWholeFile(file), mark + text);
+        }
+        EXPECT_EQ(Boxes().FileDialogs().size(), 1u);  // the Open's
+
+        WriteWholeFile(file, "another program's text");
+        c.memo->SetText("third");
+        Boxes().CancelFileDialog();
+        PressKey('S', true);
+        EXPECT_EQ(Boxes().FileDialogs().size(), 2u);
+        EXPECT_EQ(ReadWholeFile(file), "another program's text");
+        EXPECT_EQ(f.LabelMessage.Text(), kTextPageWord);
+
+        Boxes().AcceptFileDialog(file);
+        PressKey('O', true);
+        EXPECT_EQ(f.LabelMessage.Text(), "");
+        c.memo->SetText("fourth");
+        PressKey('S', true);
+        EXPECT_EQ(Boxes().FileDialogs().size(), 3u);
+        EXPECT_EQ(ReadWholeFile(file), "fourth");
+        Boxes().ExpectEveryAnswerUsed();
+    }
+    EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
 // Yes at closing, when the save must ask for a name and the user cancels the dialog:

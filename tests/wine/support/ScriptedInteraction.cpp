@@ -12,8 +12,14 @@ ScriptedInteraction::ScriptedInteraction() { qv::ui::InstallInteraction(this); }
 
 ScriptedInteraction::~ScriptedInteraction() {
     qv::ui::InstallInteraction(nullptr);
+    ExpectEveryAnswerUsed();
+}
+
+void ScriptedInteraction::ExpectEveryAnswerUsed() {
     EXPECT_TRUE(boxAnswers_.empty()) << boxAnswers_.size() << " scripted box answer(s) not used";
     EXPECT_TRUE(fileAnswers_.empty()) << fileAnswers_.size() << " scripted file dialog answer(s) not used";
+    boxAnswers_.clear();
+    fileAnswers_.clear();
 }
 
 void ScriptedInteraction::ScriptFontDialog(std::vector<qv::ui::FontChoice> applies, bool ok,

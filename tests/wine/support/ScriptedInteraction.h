@@ -39,6 +39,9 @@ public:
     const std::vector<qv::ui::FontDialogRequest>& FontDialogs() const { return fontDialogs_; }
     int PrintDialogs() const { return printDialogs_; }
     void Clear();
+    // Fails the test for every scripted answer that no box or dialog took, and drops them,
+    // so that a row of a table of cases cannot hand its answers on to the next.
+    void ExpectEveryAnswerUsed();
 
     // Lets unscripted boxes pass with OK (for tests that only look at the record).
     void AllowUnscriptedBoxes(bool allow) { allowUnscripted_ = allow; }
