@@ -124,7 +124,7 @@ TEST_F(CommandLineCloseTest, EveryProjectOnTheCommandLineGetsItsTurnAndItsWord) 
     const std::string notExisting = "File does not exist.";
     const std::string noProjectLines = "Cannot open file " + noProject + ": it holds no project lines.";
     const std::string notAChoice = "'x' is not a valid integer value.";
-    const std::string partialNote = "The file holds lines a project does not keep; Save Project asks for a file name.";
+    const std::string partialNote = kProjectKeepsNotEveryLine;
     struct Case {
         std::vector<std::string> arguments;
         std::string calling, project;  // what is open afterwards
@@ -176,7 +176,7 @@ TEST_F(CommandLineCloseTest, TheWordAboutACommandLineProjectIsInViewAfterStartUp
     struct Case { std::string file; std::string word; std::string calling; };
     const Case cases[] = {
         {Folder() + "\\missing.qvp", "File does not exist.", ""},
-        {partial, "The file holds lines a project does not keep; Save Project asks for a file name.", "app.exe"},
+        {partial, kProjectKeepsNotEveryLine, "app.exe"},
     };
     for (bool startUpPage : {true, false}) {
         for (const Case& c : cases) {

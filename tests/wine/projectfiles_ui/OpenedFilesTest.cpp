@@ -252,8 +252,8 @@ TEST_F(OpenedFilesTest, AnErrorThatStopsTheApplyingGivesUpTheFilesName) {
 TEST_F(OpenedFilesTest, AFileIsTakenOverOnlyWhenTheSaveWritesBackEveryLineOfIt) {
     enum class Road { LockPageOpen, OpenProject, CommandLine };
     enum class Outcome { Refused, Applied, TakenOver };
-    const std::string pageWord = "The file holds lines this page does not keep; Save asks for a file name.";
-    const std::string projectWord = "The file holds lines a project does not keep; Save Project asks for a file name.";
+    const std::string pageWord = kPageKeepsNotEveryLine;
+    const std::string projectWord = kProjectKeepsNotEveryLine;
 
     // The files, as the window itself writes them.
     StartOnLockPage();

@@ -17,7 +17,6 @@ const char* const kResetLockFile =
     "L23\r\nL24\r\nL25\r\nL260\r\nL270\r\nL280\r\nL30\r\nL320\r\n";
 
 // What the message line says after a field page's Open took only a part of a file.
-const char* const kOpenedPart = "The file holds lines this page does not keep; Save asks for a file name.";
 
 std::string Remembered(qv::ui::TFormQuorvaneArtificer& form, Page page) {
     return form.rememberedFileNames[static_cast<std::size_t>(page)];
@@ -229,7 +228,7 @@ TEST_F(ProjectFilesTest, APageOpenOfAWholeProjectLeavesTheFileToASaveAs) {
         Boxes().AcceptFileDialog(file);
         PressKey('O', true);
         EXPECT_EQ(c.field(), c.value);
-        EXPECT_EQ(f.LabelMessage.Text(), kOpenedPart);
+        EXPECT_EQ(f.LabelMessage.Text(), kPageKeepsNotEveryLine);
         EXPECT_EQ(Remembered(f, c.page), "");
         EXPECT_EQ(f.EditLockCallingProgram.Text(), c.page == Page::Lock ? "C:\\Apps\\Calc.exe" : "");
         EXPECT_EQ(f.MemoMessages.Text(), "");
@@ -275,7 +274,7 @@ TEST_F(ProjectFilesTest, ATextPagesOpenClearsTheWordAboutAPartOfAFile) {
         ShowPage(Page::Lock);
         Boxes().AcceptFileDialog(whole);
         Run(IDM_FileOpen1);
-        ASSERT_EQ(f.LabelMessage.Text(), kOpenedPart);
+        ASSERT_EQ(f.LabelMessage.Text(), kPageKeepsNotEveryLine);
         ShowPage(page);
         Boxes().AcceptFileDialog(text);
         Run(IDM_FileOpen1);

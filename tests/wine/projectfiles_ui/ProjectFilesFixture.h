@@ -10,6 +10,14 @@
 
 namespace qvtest {
 
+// What the message line says when a save will ask for a name instead of reusing one.
+inline constexpr const char* kPageKeepsNotEveryLine =
+    "The file holds lines this page does not keep; Save asks for a file name.";
+inline constexpr const char* kProjectKeepsNotEveryLine =
+    "The file holds lines a project does not keep; Save Project asks for a file name.";
+inline constexpr const char* kTextFileChanged =
+    "The file has changed since this page read or wrote it; Save asks for a file name.";
+
 class ProjectFilesTest : public MainWindowTest {
 protected:
     // Starts without the start-up page, so that the Lock page comes back after every box.

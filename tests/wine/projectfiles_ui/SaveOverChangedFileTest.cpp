@@ -16,12 +16,6 @@ namespace {
 using qv::ui::BoxAnswer;
 using qv::ui::Page;
 
-constexpr const char* kPageWord = "The file holds lines this page does not keep; Save asks for a file name.";
-constexpr const char* kProjectWord =
-    "The file holds lines a project does not keep; Save Project asks for a file name.";
-constexpr const char* kTextPageWord =
-    "The file has changed since this page read or wrote it; Save asks for a file name.";
-
 // The file's bytes, or "<no file>".
 std::string BytesOrNone(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES ? ReadWholeFile(path) : "<no file>";
@@ -52,26 +46,26 @@ TEST_F(SaveOverChangedFileTest, ASaveWithoutADialogAsksForANameWhenTheFileNowHol
     const auto ctrlS = [this] { PressKey('S', true); };
     const Road roads[] = {
         {"Save on the Lock page", Page::Lock, [this] { Form().EditLockTitle.SetText("changed"); }, ctrlS,
-         "L06changed", false, kPageWord},
+         "L06changed", false, kPageKeepsNotEveryLine},
         {"Save on the Tools page", Page::Tools, [this] { Form().RadioGroupToolsLanguage.SetItemIndex(3); }, ctrlS,
-         "T063", false, kPageWord},
+         "T063", false, kPageKeepsNotEveryLine},
         {"Save on the Quick Start page", Page::QuickStart, [this] { Form().EditQuickStartURL.SetText("changed"); },
-         ctrlS, "Q04changed", false, kPageWord},
+         ctrlS, "Q04changed", false, kPageKeepsNotEveryLine},
         {"Save on the Messages page", Page::Messages, [this] { Form().MemoMessages.SetText("changed log\r\n"); },
-         ctrlS, "changed log", false, kTextPageWord},
+         ctrlS, "changed log", false, kTextFileChanged},
         {"Save on the Lock Batch File page", Page::LockBatchFile,
          [this] { Form().MemoLockBatchFile.SetText("@ECHO changed\r\n"); }, ctrlS, "@ECHO changed", false,
-         kTextPageWord},
+         kTextFileChanged},
         {"Save on the Notes page", Page::Notes, [this] { Form().MemoNotes.SetText("changed note\r\n"); }, ctrlS,
-         "changed note", false, kTextPageWord},
+         "changed note", false, kTextFileChanged},
         {"Save Project", Page::None, [this] { Form().MemoNotes.SetText("changed note"); },
-         [this] { PressKey('P', true); }, "NT1changed note", false, kProjectWord},
+         [this] { PressKey('P', true); }, "NT1changed note", false, kProjectKeepsNotEveryLine},
         {"Yes at closing", Page::None, [this] { Form().MemoNotes.SetText("changed note"); },
          [this] {
              Boxes().AnswerBox(BoxAnswer::Yes);
              CloseWindow();
          },
-         "NT1changed note", true, kProjectWord},
+         "NT1changed note", true, kProjectKeepsNotEveryLine},
     };
     enum class Then { Written, Asked, AskedWithoutAWord };
     struct State {
@@ -161,7 +155,7 @@ TEST_F(SaveOverChangedFileTest, ATextPageTakesItsFileAgainAtEachOpenAndSave) {
         PressKey('S', true);
         EXPECT_EQ(Boxes().FileDialogs().size(), 2u);
         EXPECT_EQ(ReadWholeFile(file), "another program's text");
-        EXPECT_EQ(f.LabelMessage.Text(), kTextPageWord);
+        EXPECT_EQ(f.LabelMessage.Text(), kTextFileChanged);
 
         Boxes().AcceptFileDialog(file);
         PressKey('O', true);
@@ -191,7 +185,7 @@ TEST_F(SaveOverChangedFileTest, CancellingTheSaveOnClosingKeepsTheWindowOpenWith
              SaveProjectAs(file, "first note\r\n");
              WriteWholeFile(file, ReadWholeFile(file) + "X99 another program's line\r\n");
          },
-         kProjectWord},
+         kProjectKeepsNotEveryLine},
         {"no project name", [] {}, ""},
     };
     for (const Case& c : cases) {
