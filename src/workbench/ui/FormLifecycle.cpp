@@ -43,6 +43,7 @@ void TFormQuorvaneArtificer::FormCreate() {
 
     // Browser choice and start-up page
     browserChoice = GetBrowser();
+    browserReadAtStart_ = true;
     startupPageFlag = LoadBoolean(settings::kQuickStart);
 
     // Folders, the first-run rule and the drive placeholder. The window takes them only
@@ -190,6 +191,7 @@ void TFormQuorvaneArtificer::RegistrySave() {
     // The window state is written at every close, also after a start-up that ended before
     // reading it: a value that could not be read is replaced, so the next start is clean.
     SaveText(settings::kWindowState, state);
+    if (!browserReadAtStart_) SaveInteger(settings::kWebBrowser, browserChoice);
     if (state == settings::kStateMaximized) return;
     RECT panel{};
     GetWindowRect(PageControl1.Handle(), &panel);

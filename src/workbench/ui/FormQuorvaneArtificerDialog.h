@@ -273,6 +273,10 @@ private:
     // Whether start-up read the folders before an error could end it: the close writes
     // back no folder that start-up never read, unless the user has given it a value since.
     bool foldersReadAtStart_ = false;
+    // Whether start-up could read the browser choice: a stored value it could not read
+    // (of another type) is replaced at the close by the choice in use, as the window
+    // state is, or its error box would end every later start-up.
+    bool browserReadAtStart_ = false;
 };
 
 }  // namespace qv::ui

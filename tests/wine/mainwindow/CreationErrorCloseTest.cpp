@@ -1,6 +1,7 @@
 // Closing after a start-up that ended early in an error: a folder that start-up never
 // read is left as the user stored it, unless the user changed it since; the window state
-// is written at every close, so that a value start-up could not read is replaced.
+// is written at every close, and a browser choice start-up could not read is replaced,
+// so that the next start is clean.
 #include "support/MainWindowFixture.h"
 
 #include <functional>
@@ -79,19 +80,23 @@ TEST_F(CreationErrorCloseTest, FoldersThatStartUpNeverReadKeepWhatTheUserStoredA
     }
 }
 
-// A window state that cannot be read ends start-up before the command line's project
-// opens. The close replaces it, so the next start shows no box and opens the project.
-TEST_F(CreationErrorCloseTest, AnUnreadableWindowStateIsReplacedAtCloseAndTheNextStartIsClean) {
+// A window state or a browser choice that cannot be read ends start-up before the command
+// line's project opens. The close replaces it with the value in use, so the next start
+// shows no box and opens the project.
+TEST_F(CreationErrorCloseTest, AnUnreadableWindowStateOrBrowserChoiceIsReplacedAtCloseAndTheNextStartIsClean) {
     const std::string project = Folder() + "\\project.qvp";
     WriteWholeFile(project, "L05app.exe\r\nL06A Title\r\n");
     struct Case {
         const char* name;
         std::function<void()> breakSetting;
         std::string message;
+        const char* key;
+        const char* value;
+        const char* replacedBy;
     };
     const Case cases[] = {
         {"of another type", [] { WriteDwordSetting("Options\\Windows", "WindowState", 2); },
-         "Invalid data type for 'WindowState'"},
+         "Invalid data type for 'WindowState'", "Options\\Windows", "WindowState", "Maximized"},
         {"binary", [] {
              HKEY key;
              const std::string path = std::string(kSettingsKey) + "\\Options\\Windows";
@@ -100,7 +105,9 @@ TEST_F(CreationErrorCloseTest, AnUnreadableWindowStateIsReplacedAtCloseAndTheNex
              const BYTE bytes[] = {'N', 'o', 'r'};
              RegSetValueExA(key, "WindowState", 0, REG_BINARY, bytes, sizeof bytes);
              RegCloseKey(key);
-         }, "Invalid data type for 'WindowState'"},
+         }, "Invalid data type for 'WindowState'", "Options\\Windows", "WindowState", "Maximized"},
+        {"browser choice of another type", [] { WriteDwordSetting("Options", "WebBrowser", 0); },
+         "Invalid data type for 'WebBrowser'", "Options", "WebBrowser", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +123,7 @@ TEST_F(CreationErrorCloseTest, AnUnreadableWindowStateIsReplacedAtCloseAndTheNex
         EXPECT_EQ(Form().EditLockCallingProgram.Text(), "");  // start-up ended before the project
         CloseWindow();
         EXPECT_EQ(ReadSetting("Options\\Windows", "WindowState"), "Maximized");
+        EXPECT_EQ(ReadSetting(c.key, c.value), c.replacedBy);
         form_.reset();
 
         Boxes().Clear();
