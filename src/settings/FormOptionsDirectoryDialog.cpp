@@ -48,14 +48,17 @@ void ChangeText(ui::Edit& field, const std::string& text) {
 
 }  // namespace
 
-TFormOptionsDirectory* TFormOptionsDirectory::Create(HINSTANCE instance, SettingsDialogOwner& owner) {
-    auto* dialog = new TFormOptionsDirectory(instance, owner);
+TFormOptionsDirectory* TFormOptionsDirectory::Create(HINSTANCE instance, SettingsDialogOwner& owner,
+                                                     const ui::FontSpec& font) {
+    auto* dialog = new TFormOptionsDirectory(instance, owner, font);
     FormOptionsDirectory = dialog;
     Guarded([dialog] { dialog->FormCreate(); });
     return dialog;
 }
 
-TFormOptionsDirectory::TFormOptionsDirectory(HINSTANCE instance, SettingsDialogOwner& owner) : owner_(owner) {
+TFormOptionsDirectory::TFormOptionsDirectory(HINSTANCE instance, SettingsDialogOwner& owner,
+                                             const ui::FontSpec& font)
+    : owner_(owner) {
     CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_SETTINGS), owner.Handle(), DialogProc,
                        reinterpret_cast<LPARAM>(this));
     if (!dialog_) throw AppError("Cannot create the Settings dialog");
@@ -80,7 +83,7 @@ TFormOptionsDirectory::TFormOptionsDirectory(HINSTANCE instance, SettingsDialogO
     constexpr int kWidth = 544, kHeight = 404;
     SetWindowPos(dialog_, nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     layout_.emplace(dialog_);
-    ArrangeAndCentre();
+    SetFont(font);
     owner_.AddOwnWindow(dialog_);
 }
 

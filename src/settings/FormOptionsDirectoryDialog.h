@@ -41,14 +41,12 @@ protected:
 
 class TFormOptionsDirectory : public ui::FormHost {
 public:
-    // Creates the dialog, hidden, owned by `owner`'s window; FormCreate runs inside. The
-    // module's current dialog names it from then on. The dialog frees itself.
-    static TFormOptionsDirectory* Create(HINSTANCE instance, SettingsDialogOwner& owner);
+    // Creates the dialog, hidden, owned by `owner`'s window, in `font` (the main window's)
+    // and laid out for it; FormCreate runs inside. The module's current dialog names it
+    // from then on. The dialog frees itself.
+    static TFormOptionsDirectory* Create(HINSTANCE instance, SettingsDialogOwner& owner, const ui::FontSpec& font);
 
     HWND Handle() const { return dialog_; }
-    // Gives every control that follows the dialog's font a copy of `font`, and lays the
-    // dialog out for it.
-    void SetFont(const ui::FontSpec& font);
     void Show();
     void Hide();
     bool Visible() const { return dialog_ && IsWindowVisible(dialog_); }
@@ -78,13 +76,16 @@ public:
     ui::FileDialogRequest OpenDialog1;  // the folder picker: an open dialog without a filter
 
 private:
-    TFormOptionsDirectory(HINSTANCE instance, SettingsDialogOwner& owner);
+    TFormOptionsDirectory(HINSTANCE instance, SettingsDialogOwner& owner, const ui::FontSpec& font);
     ~TFormOptionsDirectory() override;
 
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Message(UINT message, WPARAM wParam, LPARAM lParam);
     void AttachControls();
     void CreateTooltips(HINSTANCE instance);
+    // Gives every control that follows the dialog's font a copy of `font`, and lays the
+    // dialog out for it.
+    void SetFont(const ui::FontSpec& font);
     // Lays the controls out for the fonts they show: 544 by 404 pixels while they fit in
     // it, larger where they do not; centred on the work area of the screen the main window
     // stands on, and kept on it.

@@ -56,9 +56,7 @@ void OptionsHandlers::HelpAboutExecute() {
 
 void OptionsHandlers::ActionSettingsExecute() {
     auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(form_.Handle(), GWLP_HINSTANCE));
-    settings::TFormOptionsDirectory* dialog = settings::TFormOptionsDirectory::Create(instance, *this);
-    dialog->SetFont(form_.windowFont);
-    dialog->Show();
+    settings::TFormOptionsDirectory::Create(instance, *this, form_.windowFont)->Show();
 }
 
 HWND OptionsHandlers::Handle() const { return form_.Handle(); }
