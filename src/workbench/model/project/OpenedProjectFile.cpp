@@ -47,6 +47,17 @@ bool ProjectWritesBack(std::string_view text, const std::vector<FieldAssignment>
     return WritesBackEveryLine(text, ComposeWholeProjectLines(Applied(assignments)), kToolsCodeKey);
 }
 
+// A file the reader refuses (not single-byte text, a choice the save would write
+// otherwise) is not kept whole by a save.
+template <class Check>
+bool FalseWhereUnread(const Check& check) {
+    try {
+        return check();
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool WritesBackEveryLine(std::string_view fileText, std::span<const std::string> savedLines,
@@ -83,19 +94,15 @@ OpenedProjectFile OpenWholeProjectFile(std::string_view fileText, const std::str
 }
 
 bool PageSaveKeepsEveryLine(ProjectPage page, std::string_view fileText) {
-    try {
+    return FalseWhereUnread([&] {
         return PageWritesBack(page, SingleByteText(fileText, {}), ReadPageAssignments(page, fileText, {}));
-    } catch (const AppError&) {
-        return false;  // not single-byte text, or a choice the save would write otherwise
-    }
+    });
 }
 
 bool ProjectSaveKeepsEveryLine(std::string_view fileText) {
-    try {
+    return FalseWhereUnread([&] {
         return ProjectWritesBack(SingleByteText(fileText, {}), ReadWholeProjectAssignments(fileText, {}));
-    } catch (const AppError&) {
-        return false;
-    }
+    });
 }
 
 }  // namespace qv
